@@ -1,0 +1,50 @@
+#pragma once
+// The JSON reader and writer (nlohmann::json) with the small typed accessors every layer uses:
+// an absent key gives the default, absent and null are told apart, integers are 64-bit, and a
+// text that is not JSON raises the runtime error.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/error.h"
+
+namespace engine {
+
+using Json = nlohmann::json;
+
+namespace json {
+
+// Parses a text; throws RuntimeError (naming `what`) when it is not valid JSON.
+Json parse(std::string_view text, std::string_view what = "json");
+// Parses a text; nullopt when it is not valid JSON.
+std::optional<Json> try_parse(std::string_view text);
+// Compact text of a value (UTF-8 kept as is).
+std::string dump(const Json& value);
+
+bool has(const Json& obj, std::string_view key);       // key present, null included
+bool is_null(const Json& obj, std::string_view key);   // key present and null
+
+// Lenient readers: absent, null or a value of another type gives the default.
+int64_t get_int(const Json& obj, std::string_view key, int64_t def = 0);
+double get_number(const Json& obj, std::string_view key, double def = 0.0);
+bool get_bool(const Json& obj, std::string_view key, bool def = false);
+std::string get_string(const Json& obj, std::string_view key, std::string_view def = "");
+const Json& get(const Json& obj, std::string_view key);  // null value when absent
+
+// Strict readers: absent, null or another type raise RuntimeError naming the key.
+int64_t need_int(const Json& obj, std::string_view key);
+int64_t need_int_in(const Json& obj, std::string_view key, int64_t lo, int64_t hi);
+double need_number(const Json& obj, std::string_view key);
+bool need_bool(const Json& obj, std::string_view key);
+std::string need_string(const Json& obj, std::string_view key);
+const Json& need_array(const Json& obj, std::string_view key);
+const Json& need_object(const Json& obj, std::string_view key);
+
+// Integer value of a JSON number (a whole float counts); nullopt for anything else.
+std::optional<int64_t> as_int(const Json& value);
+
+}  // namespace json
+}  // namespace engine

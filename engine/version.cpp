@@ -1,5 +1,0 @@
-#include "engine/version.h"
-
-namespace engine {
-const char* version() { return "0.1"; }
-}  // namespace engine

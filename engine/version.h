@@ -1,5 +1,0 @@
-#pragma once
-
-namespace engine {
-const char* version();
-}  // namespace engine

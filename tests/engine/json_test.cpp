@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "engine/json.h"
+#include "engine/log.h"
+
+using engine::Json;
+namespace json = engine::json;
+
+TEST(Json, ParseRefusesTextThatIsNotJson) {
+  EXPECT_THROW(json::parse("{", "payload"), engine::RuntimeError);
+  EXPECT_THROW(json::parse("", "payload"), engine::RuntimeError);
+  EXPECT_FALSE(json::try_parse("{'a':1}").has_value());
+  EXPECT_EQ(json::parse("\"\"").get<std::string>(), "");
+}
+
+TEST(Json, LenientReadersTellAbsentNullAndWrongTypeFromValues) {
+  Json o = json::parse(R"({"a":5,"b":null,"c":"x","d":2.0,"e":2.5,"big":9007199254740993})");
+  EXPECT_EQ(json::get_int(o, "a"), 5);
+  EXPECT_EQ(json::get_int(o, "b", -1), -1);
+  EXPECT_EQ(json::get_int(o, "c", -1), -1);
+  EXPECT_EQ(json::get_int(o, "d"), 2);
+  EXPECT_EQ(json::get_int(o, "e", -1), -1);
+  EXPECT_EQ(json::get_int(o, "big"), 9007199254740993LL);
+  EXPECT_TRUE(json::has(o, "b"));
+  EXPECT_TRUE(json::is_null(o, "b"));
+  EXPECT_FALSE(json::has(o, "z"));
+  EXPECT_EQ(json::get_string(o, "c"), "x");
+  EXPECT_EQ(json::get_int(Json::array(), "a", 7), 7);
+}
+
+TEST(Json, StrictReadersNameTheFieldThatFails) {
+  Json o = json::parse(R"({"chair":9,"n":null,"s":"t"})");
+  EXPECT_THROW(json::need_int(o, "missing"), engine::RuntimeError);
+  EXPECT_THROW(json::need_int(o, "n"), engine::RuntimeError);
+  EXPECT_THROW(json::need_int(o, "s"), engine::RuntimeError);
+  try {
+    json::need_int_in(o, "chair", 0, 3);
+    FAIL();
+  } catch (const engine::RuntimeError& e) {
+    EXPECT_NE(std::string(e.what()).find("chair"), std::string::npos);
+  }
+  EXPECT_EQ(json::need_string(o, "s"), "t");
+}
+
+TEST(Log, CaptureCollectsAndRestores) {
+  {
+    engine::log::Capture cap;
+    engine::log::print("hello");
+    EXPECT_TRUE(cap.contains("hell"));
+    {
+      engine::log::Capture inner;
+      engine::log::print("inner");
+      EXPECT_EQ(inner.lines().size(), 1u);
+    }
+    engine::log::print("again");
+    EXPECT_EQ(cap.lines().size(), 2u);
+  }
+}
