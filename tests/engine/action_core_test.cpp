@@ -13,26 +13,12 @@
 #include "engine/director.h"
 #include "engine/error.h"
 
+#include "core_fixture.h"
+
 namespace engine {
 namespace {
 
-class ActionCore : public ::testing::Test {
- protected:
-  void SetUp() override {
-    director().reset();
-    scene = Scene::create();
-    director().run_with_scene(scene);
-    node = Node::create();
-    scene->add_child(node);
-  }
-  void TearDown() override { director().reset(); }
-  void steps(int n, double dt) {
-    for (int i = 0; i < n; ++i) director().step(dt);
-  }
-
-  ScenePtr scene;
-  NodePtr node;
-};
+using ActionCore = testing::NodeTest;
 
 TEST_F(ActionCore, IntervalActionsLandOnExactInstants) {
   node->run_action(MoveTo::create(1.0, {100, 40}));
