@@ -71,6 +71,7 @@ class Scheduler {
   uint64_t sequence_ = 0;
   int running_ = 0;      // depth of update() on the stack
   bool dirty_ = false;   // dead entries to drop
+  bool compacting_ = false;
 };
 
 }  // namespace engine
