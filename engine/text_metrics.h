@@ -1,0 +1,48 @@
+#pragma once
+// Deterministic text metrics: every label, width fit and speech bubble measures text with these
+// numbers, so layouts come out the same on every machine, with or without fonts installed.
+//
+// The rule, per character, in ems (1 em = the font size in points):
+//   East Asian wide characters (CJK ideographs and punctuation, kana, hangul, full-width forms,
+//   emoji)                                   1.0
+//   ASCII upper-case letters                 0.65
+//   ASCII digits                             0.55
+//   ASCII lower-case letters                 0.5
+//   ASCII punctuation and symbols            0.35
+//   space                                    0.3
+//   control characters (line breaks, tabs)   0
+//   any other character (Latin-1, Greek...)  0.6
+// A text's width is that of its widest line; lines are split at "\n". A line is 1.25 em high.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::text {
+
+double char_width_em(uint32_t code_point);
+bool is_wide(uint32_t code_point);
+
+// Width in points of one line (line breaks ignored) and of a text (its widest line).
+double line_width(std::string_view line, double font_size);
+double text_width(std::string_view text, double font_size);
+double line_height(double font_size);
+int line_count(std::string_view text);  // 0 for the empty text
+
+struct Extent {
+  double width = 0;
+  double height = 0;
+};
+// Width and height of a text as a label shows it: widest line by lines x line height.
+Extent measure(std::string_view text, double font_size);
+
+// Breaks a text into lines no wider than `max_width`: at every "\n", and where a line would grow
+// too wide. A Latin word is moved whole to the next line when the line holds a space before it;
+// CJK text breaks between any two characters. Every line holds at least one character, so a
+// character wider than the width stands alone. A width of 0 or less means no limit.
+std::vector<std::string> wrap(std::string_view text, double font_size, double max_width);
+
+// The lines of `wrap` joined with "\n".
+std::string wrap_text(std::string_view text, double font_size, double max_width);
+
+}  // namespace engine::text
