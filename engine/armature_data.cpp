@@ -4,7 +4,7 @@
 
 #include "engine/file_utils.h"
 #include "engine/json.h"
-#include "engine/log.h"
+#include "engine/resource_file.h"
 
 namespace engine {
 namespace {
@@ -66,16 +66,8 @@ ArmatureDataManager& ArmatureDataManager::instance() {
 bool ArmatureDataManager::add_armature_file_info(std::string_view file_name) {
   std::string file(file_name);
   if (files_.count(file)) return true;
-  std::string text = FileUtils::instance().get_string_from_file(file);
-  if (text.empty()) {
-    log::print("armature: missing file \"" + file + "\"");
-    return false;
-  }
-  auto doc = json::try_parse(text);
-  if (!doc || !doc->is_object()) {
-    log::print("armature: malformed file \"" + file + "\"");
-    return false;
-  }
+  auto doc = load_resource_json(file, "armature");
+  if (!doc) return false;
   double rate = json::get_number(*doc, "frame_rate", 24);
   const Json& list = json::get(*doc, "armatures");
   if (list.is_array()) {

@@ -3,6 +3,7 @@
 #include "engine/file_utils.h"
 #include "engine/json.h"
 #include "engine/log.h"
+#include "engine/resource_file.h"
 #include "engine/utf8.h"
 
 namespace engine {
@@ -26,14 +27,10 @@ BitmapFontCache& BitmapFontCache::instance() {
 BitmapFontPtr BitmapFontCache::get(std::string_view name) {
   if (auto it = fonts_.find(name); it != fonts_.end()) return it->second;
   std::string file(name);
-  std::string text = FileUtils::instance().get_string_from_file(file);
-  if (text.empty()) {
-    log::print("bitmap font: missing font \"" + file + "\"");
-    return nullptr;
-  }
-  auto doc = json::try_parse(text);
-  if (!doc || !json::get(*doc, "glyphs").is_object()) {
-    log::print("bitmap font: malformed font \"" + file + "\"");
+  auto doc = load_resource_json(file, "bitmap font");
+  if (!doc) return nullptr;
+  if (!json::get(*doc, "glyphs").is_object()) {
+    log::print("bitmap font: font without glyphs \"" + file + "\"");
     return nullptr;
   }
   auto font = std::make_shared<BitmapFont>();

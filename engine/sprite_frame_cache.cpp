@@ -3,6 +3,7 @@
 #include "engine/file_utils.h"
 #include "engine/json.h"
 #include "engine/log.h"
+#include "engine/resource_file.h"
 
 namespace engine {
 
@@ -14,14 +15,10 @@ SpriteFrameCache& SpriteFrameCache::instance() {
 bool SpriteFrameCache::add_sprite_frames(std::string_view atlas) {
   std::string name(atlas);
   if (atlases_.count(name)) return true;
-  std::string text = FileUtils::instance().get_string_from_file(name);
-  if (text.empty()) {
-    log::print("sprite frames: missing atlas \"" + name + "\"");
-    return false;
-  }
-  auto doc = json::try_parse(text);
-  if (!doc || !json::get(*doc, "frames").is_object()) {
-    log::print("sprite frames: malformed atlas \"" + name + "\"");
+  auto doc = load_resource_json(name, "sprite frames");
+  if (!doc) return false;
+  if (!json::get(*doc, "frames").is_object()) {
+    log::print("sprite frames: atlas without frames \"" + name + "\"");
     return false;
   }
   TexturePtr sheet;
