@@ -66,6 +66,11 @@ Extent measure(std::string_view text, double font_size) {
 }
 
 std::vector<std::string> wrap(std::string_view text, double font_size, double max_width) {
+  return wrap_with(
+      text, [font_size](std::string_view ch) { return char_width_em(utf8::decode(ch)) * font_size; }, max_width);
+}
+
+std::vector<std::string> wrap_with(std::string_view text, const CharWidth& char_width, double max_width) {
   std::vector<std::string> lines;
   if (text.empty()) return lines;
   std::vector<std::string> chars;
@@ -81,11 +86,11 @@ std::vector<std::string> wrap(std::string_view text, double font_size, double ma
       line.erase(line.begin(), line.begin() + static_cast<long>(count));
       while (!line.empty() && line.front() == " ") line.erase(line.begin());
       width = 0;
-      for (const auto& c : line) width += char_width_em(utf8::decode(c)) * font_size;
+      for (const auto& c : line) width += char_width(c);
     };
     for (const std::string& ch : chars) {
       uint32_t cp = utf8::decode(ch);
-      double w = char_width_em(cp) * font_size;
+      double w = char_width(ch);
       if (max_width > 0 && !line.empty() && width + w > max_width && cp != ' ') {
         size_t cut = line.size();
         if (is_latin_word_char(cp) && is_latin_word_char(utf8::decode(line.back()))) {
@@ -131,6 +136,39 @@ std::string wrap_text(std::string_view text, double font_size, double max_width)
     out += lines[i];
   }
   return out;
+}
+
+TextLayout layout_text(std::string_view text, const CharWidth& char_width, double lh, double dim_width,
+                       double dim_height, HAlign h, VAlign v) {
+  TextLayout out;
+  std::vector<std::string> lines = wrap_with(text, char_width, dim_width > 0 ? dim_width : 0);
+  double widest = 0;
+  for (auto& l : lines) {
+    LaidLine laid;
+    for (const auto& ch : utf8::split(l)) laid.width += char_width(ch);
+    laid.text = std::move(l);
+    widest = std::max(widest, laid.width);
+    out.lines.push_back(std::move(laid));
+  }
+  double text_height = static_cast<double>(out.lines.size()) * lh;
+  out.width = dim_width > 0 ? dim_width : widest;
+  out.height = dim_height > 0 ? dim_height : text_height;
+  double top = out.height;  // the first line's top edge
+  if (v == VAlign::center) top = out.height - (out.height - text_height) / 2;
+  if (v == VAlign::bottom) top = text_height;
+  for (size_t i = 0; i < out.lines.size(); ++i) {
+    LaidLine& l = out.lines[i];
+    l.y = top - static_cast<double>(i + 1) * lh;
+    l.x = h == HAlign::left ? 0 : h == HAlign::center ? (out.width - l.width) / 2 : out.width - l.width;
+  }
+  return out;
+}
+
+TextLayout layout_text(std::string_view text, double font_size, double dim_width, double dim_height, HAlign h,
+                       VAlign v) {
+  return layout_text(
+      text, [font_size](std::string_view ch) { return char_width_em(utf8::decode(ch)) * font_size; },
+      line_height(font_size), dim_width, dim_height, h, v);
 }
 
 }  // namespace engine::text

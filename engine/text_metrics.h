@@ -14,6 +14,7 @@
 //   any other character (Latin-1, Greek...)  0.6
 // A text's width is that of its widest line; lines are split at "\n". A line is 1.25 em high.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,5 +45,32 @@ std::vector<std::string> wrap(std::string_view text, double font_size, double ma
 
 // The lines of `wrap` joined with "\n".
 std::string wrap_text(std::string_view text, double font_size, double max_width);
+
+// `wrap` with another measure: the width in points of one character (bitmap fonts).
+using CharWidth = std::function<double(std::string_view character)>;
+std::vector<std::string> wrap_with(std::string_view text, const CharWidth& char_width, double max_width);
+
+enum class HAlign { left, center, right };
+enum class VAlign { top, center, bottom };
+
+struct LaidLine {
+  std::string text;
+  double x = 0, y = 0;  // the line's lower left corner in the label, bottom-left origin
+  double width = 0;
+};
+struct TextLayout {
+  std::vector<LaidLine> lines;
+  double width = 0, height = 0;  // the label's content size
+};
+
+// Lays a label's text out. With a dimension width above 0 the text wraps at it and the label is
+// that wide; with a dimension height above 0 the label is that high (lines that do not fit stay
+// in the list and the renderer clips them). Otherwise the size is the text's own. Lines are
+// aligned inside the size.
+TextLayout layout_text(std::string_view text, const CharWidth& char_width, double line_height, double dim_width,
+                       double dim_height, HAlign h, VAlign v);
+// The same with the system font's metrics at a size.
+TextLayout layout_text(std::string_view text, double font_size, double dim_width, double dim_height,
+                       HAlign h = HAlign::left, VAlign v = VAlign::top);
 
 }  // namespace engine::text

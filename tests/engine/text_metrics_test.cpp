@@ -67,3 +67,25 @@ TEST(TextMetrics, WrapKeepsEveryCharacterAndEveryLineWithinTheWidth) {
     EXPECT_LE(text::line_width(l, 18), 60.0) << l;
   }
 }
+
+TEST(TextMetrics, LayoutSizesTheLabelAndAlignsItsLines) {
+  // Own size: widest line by lines x 1.25 em.
+  auto own = text::layout_text("ab\n中文", 20, 0, 0);
+  EXPECT_DOUBLE_EQ(own.width, 40);
+  EXPECT_DOUBLE_EQ(own.height, 50);
+  EXPECT_DOUBLE_EQ(own.lines[0].y, 25);
+  EXPECT_DOUBLE_EQ(own.lines[1].y, 0);
+  // Dimensions: wraps at the width, keeps the given size, aligns inside it.
+  auto boxed = text::layout_text("一二三四五", 20, 60, 100, text::HAlign::center, text::VAlign::center);
+  ASSERT_EQ(boxed.lines.size(), 2u);
+  EXPECT_DOUBLE_EQ(boxed.width, 60);
+  EXPECT_DOUBLE_EQ(boxed.height, 100);
+  EXPECT_DOUBLE_EQ(boxed.lines[0].x, 0);
+  EXPECT_DOUBLE_EQ(boxed.lines[1].x, 10);   // "四五" is 40 wide, centred in 60
+  EXPECT_DOUBLE_EQ(boxed.lines[0].y, 50);   // two lines of 25 centred in 100
+  EXPECT_DOUBLE_EQ(boxed.lines[1].y, 25);
+  auto right = text::layout_text("ab", 20, 100, 0, text::HAlign::right, text::VAlign::bottom);
+  EXPECT_DOUBLE_EQ(right.lines[0].x, 80);
+  EXPECT_DOUBLE_EQ(right.height, 25);
+  EXPECT_TRUE(text::layout_text("", 20, 0, 0).lines.empty());
+}
