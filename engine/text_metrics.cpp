@@ -138,6 +138,22 @@ std::string wrap_text(std::string_view text, double font_size, double max_width)
   return out;
 }
 
+std::string fit_text(std::string_view text, double font_size, double width, bool wrap_mode) {
+  if (text_width(text, font_size) <= width) return std::string(text);
+  std::string done, line;
+  for (const std::string& ch : utf8::split(text)) {
+    if (text_width(line + ch, font_size) <= width) {
+      line += ch;
+      continue;
+    }
+    done += line;
+    if (!wrap_mode) return done + "...";
+    done += '\n';
+    line = ch;
+  }
+  return done + line;
+}
+
 TextLayout layout_text(std::string_view text, const CharWidth& char_width, double lh, double dim_width,
                        double dim_height, HAlign h, VAlign v) {
   TextLayout out;

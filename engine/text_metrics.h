@@ -50,6 +50,12 @@ std::string wrap_text(std::string_view text, double font_size, double max_width)
 using CharWidth = std::function<double(std::string_view character)>;
 std::vector<std::string> wrap_with(std::string_view text, const CharWidth& char_width, double max_width);
 
+// Fits a text into a width for a label: a text that fits (exactly as wide counts) stands as it is;
+// otherwise characters are taken while the line fits, and the first that does not either begins a
+// new line (`wrap`) or is dropped with all after it and "..." is appended (cut). A first
+// character wider than the width gives an empty first line (wrap) or "..." alone (cut).
+std::string fit_text(std::string_view text, double font_size, double width, bool wrap);
+
 enum class HAlign { left, center, right };
 enum class VAlign { top, center, bottom };
 

@@ -89,3 +89,22 @@ TEST(TextMetrics, LayoutSizesTheLabelAndAlignsItsLines) {
   EXPECT_DOUBLE_EQ(right.height, 25);
   EXPECT_TRUE(text::layout_text("", 20, 0, 0).lines.empty());
 }
+
+TEST(TextMetrics, FitTextWrapsOrCutsOnWholeCharacters) {
+  struct Case {
+    const char* text;
+    double width;
+    bool wrap;
+    const char* out;
+  } cases[] = {
+      {"张三李四", 80, false, "张三李四"},    // exactly as wide fits
+      {"张三李四", 79, false, "张三李..."},   // only the last does not fit
+      {"张三李四", 79, true, "张三李\n四"},
+      {"张三李四", 40, true, "张三\n李四"},
+      {"张", 10, true, "\n张"},               // a first character wider than the width
+      {"张", 10, false, "..."},
+      {"", 10, false, ""},
+      {"a\nb", 100, false, "a\nb"},          // a text that fits keeps its line breaks
+  };
+  for (const auto& c : cases) EXPECT_EQ(text::fit_text(c.text, 20, c.width, c.wrap), c.out) << c.text << " " << c.width;
+}
