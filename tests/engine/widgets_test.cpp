@@ -157,8 +157,7 @@ TEST_F(Widgets, ButtonTitleSitsAtTheCentre) {
   auto b = Button::create("button.png");
   b->set_title_text("准备");
   b->set_title_font_size(30);
-  b->set_anchor_point(0, 0);
-  b->set_title_text("准备");  // re-place after the anchor change
+  b->set_anchor_point(0, 0);  // after the title: the button places it again when shown
   ASSERT_NE(b->title_renderer(), nullptr);
   EXPECT_EQ(b->title_text(), "准备");
   EXPECT_EQ(b->title_renderer()->content_size(), Size(60, 37.5));
