@@ -1,5 +1,6 @@
 #include "engine/edit_box.h"
 
+#include "engine/callback.h"
 #include "engine/utf8.h"
 
 namespace engine {
@@ -93,7 +94,7 @@ void EditBox::refresh() {
 void EditBox::fire(EditBoxEvent e) {
   if (event_cb_) {
     auto cb = event_cb_;
-    cb(e, this);
+    call_guarded([&] { cb(e, this); });
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/armature.h"
 #include "engine/button.h"
+#include "engine/callback.h"
+#include "engine/error.h"
 #include "engine/edit_box.h"
 #include "engine/host_widgets.h"
 #include "engine/image_view.h"
@@ -332,4 +334,28 @@ TEST_F(Widgets, HostWidgetsAvatarWidthLimitedAndRichText) {
   EXPECT_DOUBLE_EQ(rich->content_size().height, 32 + 25);
   rich->remove_element(7);  // out of range: nothing
   EXPECT_EQ(rich->element_count(), 3u);
+}
+
+TEST_F(Widgets, AFailingCallbackLeavesTheButtonsTouchStateWhole) {
+  std::vector<std::string> errors;
+  set_callback_guard([&](const std::function<void()>& fn) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      errors.push_back(e.what());
+    }
+  });
+  auto b = Button::create("btn_normal.png", "", "", TextureResType::plist);
+  b->set_position(100, 100);
+  scene->add_child(b);
+  int clicks = 0;
+  b->add_touch_event_listener([](Widget*, TouchEventType t) {
+    if (t == TouchEventType::began) throw RuntimeError("began failed");
+  });
+  b->add_click_event_listener([&](Widget*) { ++clicks; });
+  touch().touch_began(100, 100);
+  touch().touch_ended(100, 100);
+  EXPECT_EQ(errors, std::vector<std::string>{"began failed"});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(b->is_highlighted());
 }
