@@ -13,26 +13,12 @@
 #include "engine/director.h"
 #include "engine/error.h"
 
+#include "core_fixture.h"
+
 namespace engine {
 namespace {
 
-class ActionCore : public ::testing::Test {
- protected:
-  void SetUp() override {
-    director().reset();
-    scene = Scene::create();
-    director().run_with_scene(scene);
-    node = Node::create();
-    scene->add_child(node);
-  }
-  void TearDown() override { director().reset(); }
-  void steps(int n, double dt) {
-    for (int i = 0; i < n; ++i) director().step(dt);
-  }
-
-  ScenePtr scene;
-  NodePtr node;
-};
+using ActionCore = testing::NodeTest;
 
 TEST_F(ActionCore, IntervalActionsLandOnExactInstants) {
   node->run_action(MoveTo::create(1.0, {100, 40}));
@@ -230,6 +216,25 @@ TEST_F(ActionCore, StopFindAndRunRules) {
 
   EXPECT_THROW(MoveTo::create(1, {0, 0})->reverse(), RuntimeError);
   EXPECT_THROW(Sequence::create({MoveBy::create(1, {1, 1}), nullptr}), RuntimeError);
+}
+
+TEST_F(ActionCore, ActionsStartedDuringAFrameStartInTheNext) {
+  // `later` comes after `node` in the frame's order and already runs an action, so a new
+  // action for it lands in a list the frame has still to walk.
+  NodePtr later = Node::create();
+  scene->add_child(later);
+  node->run_action(DelayTime::create(10));
+  later->run_action(DelayTime::create(10));
+  node->run_action(CallFunc::create([&] {
+    later->run_action(MoveBy::create(1, {10, 0}));
+    node->run_action(MoveBy::create(1, {10, 0}));
+  }));
+  director().step(0.5);
+  EXPECT_EQ(later->position(), Vec2(0, 0));
+  EXPECT_EQ(node->position(), Vec2(0, 0));
+  director().step(0.5);
+  EXPECT_EQ(later->position(), Vec2(5, 0));
+  EXPECT_EQ(node->position(), Vec2(5, 0));
 }
 
 TEST_F(ActionCore, ActionsWaitWhileTheNodeIsOffTheScene) {

@@ -8,25 +8,12 @@
 #include "engine/actions.h"
 #include "engine/director.h"
 
+#include "core_fixture.h"
+
 namespace engine {
 namespace {
 
-class SchedulerCore : public ::testing::Test {
- protected:
-  void SetUp() override {
-    director().reset();
-    scene = Scene::create();
-    director().run_with_scene(scene);
-    node = Node::create();
-    scene->add_child(node);
-  }
-  void TearDown() override { director().reset(); }
-  void steps(int n, double dt) {
-    for (int i = 0; i < n; ++i) director().step(dt);
-  }
-  ScenePtr scene;
-  NodePtr node;
-};
+using SchedulerCore = testing::NodeTest;
 
 TEST_F(SchedulerCore, TimersFireOnTheirInstants) {
   std::vector<double> tick, once, counted;

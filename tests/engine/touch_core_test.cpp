@@ -9,18 +9,13 @@
 #include "engine/director.h"
 #include "engine/error.h"
 
+#include "core_fixture.h"
+
 namespace engine {
 namespace {
 
-class TouchCore : public ::testing::Test {
+class TouchCore : public testing::SceneTest {
  protected:
-  void SetUp() override {
-    director().reset();
-    scene = Scene::create();
-    director().run_with_scene(scene);
-  }
-  void TearDown() override { director().reset(); }
-
   // A 100 x 100 square at (x, y) whose listener logs "<name>:<phase>" and claims taps inside.
   NodePtr square(const std::string& name, double x, double y, bool swallow, int z = 0,
                  const NodePtr& parent = nullptr) {
@@ -49,7 +44,6 @@ class TouchCore : public ::testing::Test {
     td.touch_ended(x + 1, y);
   }
 
-  ScenePtr scene;
   std::vector<std::string> log;
   std::vector<TouchListenerPtr> listeners;
 };
