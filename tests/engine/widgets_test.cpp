@@ -123,8 +123,7 @@ TEST_F(Widgets, ButtonTouchPhasesThroughTheDispatch) {
 
 TEST_F(Widgets, TheFrontButtonSwallowsAndTheSmallButtonHasAnEnlargedArea) {
   auto back = Button::create("btn_normal.png", "", "", TextureResType::plist);
-  auto front = UIButtonExSmall::create();
-  front->load_texture_normal("btn_normal.png", TextureResType::plist);
+  auto front = UIButtonExSmall::create("btn_normal.png", "", "", texture_res_type(1));
   back->set_position(100, 100);
   front->set_position(100, 100);
   scene->add_child(back, 1);
