@@ -2,8 +2,9 @@
 // exists. It reports what it receives through the host's online log ("got <callback> <args>") and
 // carries out the actions a game message asks of it in its payload: {"do": [action, ...]} where an
 // action is "pause", "restore", "throw", {"send": id, "data": value}, {"probe": function},
-// {"hint": text}, {"set": [key, value]}, {"config": [key, default]}, {"http": address}, or
-// {"box": content}.
+// {"hint": text}, {"set": [key, value]}, {"config": [key, default]}, {"http": address template} (filled
+// by the host's make_url), or {"box": content}. The back key ends a hold of the messages, as the end of
+// an animation would in the client.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -62,7 +63,7 @@ struct TestModule {
       const Json& kv = action["config"];
       report("config " + h.get_config_value(kv.at(0).get<std::string>(), kv.at(1).get<std::string>()));
     } else if (action.contains("http")) {
-      h.http_request_get(1, engine::json::get_string(action, "http"),
+      h.http_request_get(1, h.make_url(engine::json::get_string(action, "http")),
                          [this](const std::string& first, const std::string& second, const std::string& body) {
                            report("http " + first + " " + second + " " + body);
                          });
@@ -100,7 +101,10 @@ struct TestModule {
              std::to_string(offline));
     };
     client.on_push_data = [this](int id, const std::string&) { report("got on_push_data " + std::to_string(id)); };
-    client.on_click_back = [this] { report("got on_click_back"); };
+    client.on_click_back = [this] {
+      report("got on_click_back");
+      host->restore_message();
+    };
     client.on_system_message = [this](int kind, const std::string& gbk) {
       report("got on_system_message " + std::to_string(kind) + " " + host->gbk_to_utf8(gbk));
     };
