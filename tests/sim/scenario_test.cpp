@@ -163,3 +163,21 @@ TEST(Scenario, PartialMatchTakesPartsOfObjectsAndWholeLists) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Scenario, TheDemoStoryIsAcceptedAndItsLogReadsAsText) {
+  auto demo = sim::Scenario::load(TC_RESOURCE_DIR "/scenarios/demo.json");
+  EXPECT_GT(demo.steps().size(), 10u);
+
+  sim::Call call;
+  call.name = "on_game_message";
+  call.args = Json::array({102, R"({"chair":1,"card":47})"});
+  EXPECT_EQ(call.line(), R"(on_game_message(102, {"card":47,"chair":1}))");
+  call.name = "get_user_data";
+  call.args = Json::array({0});
+  call.result = "{\"nickname\":\"\xD5\xC5\xCE\xB0\"}";  // GBK shown converted
+  EXPECT_EQ(call.line(), R"(get_user_data(0) → "{\"nickname\":\"张伟\"}"(gbk))");
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // every entry callback the host delivers (host to client), in order, each with its arguments as JSON
 // and a readable line. Tests read it; the demo prints it.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,7 +31,12 @@ struct Call {
 
 class CallLog {
  public:
-  void add(Call call) { calls_.push_back(std::move(call)); }
+  void add(Call call) {
+    calls_.push_back(std::move(call));
+    if (listener_) listener_(calls_.back());
+  }
+  // Called with every call as it is added (the demo prints them as they happen).
+  void set_listener(std::function<void(const Call&)> listener) { listener_ = std::move(listener); }
   const std::vector<Call>& calls() const { return calls_; }
   std::size_t size() const { return calls_.size(); }
   void clear() { calls_.clear(); }
@@ -44,9 +50,12 @@ class CallLog {
   // Readable lines, "client → host: ..." and "host → client: ...". Queries are left out unless asked
   // for, since a running table asks the clock and the battery every frame.
   std::vector<std::string> lines(bool with_queries = false) const;
+  // The line of one call as `lines` writes it.
+  static std::string line_of(const Call& call);
 
  private:
   std::vector<Call> calls_;
+  std::function<void(const Call&)> listener_;
 };
 
 }  // namespace sim
