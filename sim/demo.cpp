@@ -3,25 +3,39 @@
 // scenario's mismatches.
 //
 //   demo [scenario.json] [--queries]
+//   demo activity PROP_ID [TYPE INT3 INT4]
 //
 // Without a file it plays the table story in resources/scenarios/demo.json. --queries also prints the
 // host functions that only answer (the clock, the battery, conversions), which a running table asks
-// every frame.
+// every frame. "activity" runs one prop rule through the activity module instead.
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "engine/log.h"
 #include "sim/scenario.h"
+#if __has_include("sim/activity_host.h")
+#include "sim/activity_host.h"
+#define DEMO_HAS_ACTIVITY 1
+#endif
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], "activity") == 0) {
+#ifdef DEMO_HAS_ACTIVITY
+    return sim::activity_demo_command(std::cout, std::vector<std::string>(argv + 2, argv + argc));
+#else
+    std::cerr << "demo: the activity module is not part of this build\n";
+    return 2;
+#endif
+  }
   std::string file = TC_RESOURCE_DIR "/scenarios/demo.json";
   bool queries = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--queries") == 0) {
       queries = true;
     } else if (argv[i][0] == '-') {
-      std::cerr << "usage: demo [scenario.json] [--queries]\n";
+      std::cerr << "usage: demo [scenario.json] [--queries] | demo activity PROP_ID [TYPE INT3 INT4]\n";
       return 2;
     } else {
       file = argv[i];
