@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
     std::cout << "scenario " << file << ": " << scenario.doc.value("name", std::string()) << "\n";
     sim::RunOptions options;
     options.prepare = [queries](sim::SimHost& host) {
-      host.log().set_listener([queries](const sim::Call& call) {
-        if (queries || !call.query) std::cout << sim::CallLog::line_of(call) << "\n";
+      host.log().set_listener([queries, &host](const sim::Call& call) {
+        if (queries || !call.query) std::cout << host.log().line_of(call) << "\n";
       });
     };
     sim::Runner runner(scenario, options);

@@ -1,6 +1,8 @@
 #include "sim/call_log.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "sim/text.h"
 
@@ -35,14 +37,20 @@ std::string safe_dump(const engine::Json& value) {
   return value.dump(-1, ' ', false, engine::Json::error_handler_t::replace);
 }
 
-std::string Call::line() const {
+std::string Call::line(const std::function<std::string(int)>& message_name) const {
+  static constexpr std::string_view messages[] = {"send_data", "on_game_message", "on_push_data"};
+  bool named = message_name && std::find(std::begin(messages), std::end(messages), name) != std::end(messages);
   std::string out = name + "(";
   bool first = true;
   if (args.is_array()) {
     for (const auto& a : args) {
       if (!first) out += ", ";
-      first = false;
       out += readable(a);
+      if (first && named && a.is_number_integer()) {
+        std::string n = message_name(a.get<int>());
+        if (!n.empty()) out += " " + n;
+      }
+      first = false;
     }
   }
   out += ")";
@@ -65,10 +73,10 @@ const Call* CallLog::last(std::string_view name) const {
   return nullptr;
 }
 
-std::string CallLog::line_of(const Call& c) {
+std::string CallLog::line_of(const Call& c) const {
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%8.3f ", c.time);
-  return stamp + std::string(c.direction == Call::Direction::to_host ? "client → host: " : "host → client: ") + c.line();
+  return stamp + std::string(c.direction == Call::Direction::to_host ? "client → host: " : "host → client: ") + c.line(message_name_);
 }
 
 std::vector<std::string> CallLog::lines(bool with_queries) const {

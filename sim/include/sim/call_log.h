@@ -26,7 +26,8 @@ struct Call {
   bool query = false;  // a function that only answers (get_..., is_..., conversions)
 
   // "name(arg, arg) → result" with texts quoted; GBK texts are shown converted when they are not UTF-8.
-  std::string line() const;
+  // `message_name` names a message id (the first argument of a message going either way).
+  std::string line(const std::function<std::string(int)>& message_name = nullptr) const;
 };
 
 class CallLog {
@@ -51,11 +52,14 @@ class CallLog {
   // for, since a running table asks the clock and the battery every frame.
   std::vector<std::string> lines(bool with_queries = false) const;
   // The line of one call as `lines` writes it.
-  static std::string line_of(const Call& call);
+  std::string line_of(const Call& call) const;
+  // Names message ids in the lines (from the part of the system that defines the messages).
+  void set_message_name(std::function<std::string(int)> name) { message_name_ = std::move(name); }
 
  private:
   std::vector<Call> calls_;
   std::function<void(const Call&)> listener_;
+  std::function<std::string(int)> message_name_;
 };
 
 }  // namespace sim
