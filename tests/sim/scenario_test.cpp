@@ -143,7 +143,7 @@ TEST(Scenario, OtherPartsAddStepKindsAndMessageNames) {
                                                       "named.json: step 4: message 1001 SUB_C_ANSWER payload 7 does not match 8"}));
   auto lines = runner.host().log().lines();
   EXPECT_NE(std::find_if(lines.begin(), lines.end(),
-                         [](const std::string& l) { return l.ends_with("client → host: send_data(1001 SUB_C_ANSWER, 7)"); }),
+                         [](const std::string& l) { return l.ends_with(R"(client → host: send_data(1001 SUB_C_ANSWER, "7"))"); }),
             lines.end());
 
   EXPECT_THROW(sim::Scenario::parse(scenario_with_steps(R"([{"step": "wave", "times": 4}])"), "x", registry), sim::ScenarioError);
