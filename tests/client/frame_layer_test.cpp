@@ -35,7 +35,11 @@ class recording_game : public game_layer_base {
     log_.push_back("init " + std::to_string(static_cast<int>(size.width)) + "x" +
                    std::to_string(static_cast<int>(size.height)));
   }
-  void destroy() override { log_.push_back("destroy"); }
+  void destroy() override {
+    log_.push_back("destroy");
+    if (throw_on_destroy) throw engine::RuntimeError("game destroy");
+  }
+  bool throw_on_destroy = false;
   void on_game_message(int id, const std::string& data) override {
     if (data == "throw") throw engine::RuntimeError("bad message " + std::to_string(id));
     log_.push_back("message " + std::to_string(id) + " " + data);
@@ -74,7 +78,7 @@ class recording_game : public game_layer_base {
 // A window with a countdown, in the frame's window layer.
 class ticking_window : public frame_window {
  public:
-  explicit ticking_window(std::function<void()> tick) : tick_(std::move(tick)) {}
+  explicit ticking_window(std::function<void()> tick) : frame_window(VisibleSize{1334, 750}), tick_(std::move(tick)) {}
   void update_second() override { tick_(); }
 
  private:
@@ -239,7 +243,9 @@ TEST_F(FrameLayerTest, BackKeyAsksWhileNotFreeAndOpensTheExitWindowWhenFree) {
   cb->on_click_back();
   EXPECT_EQ(log.back(), "back");
   ASSERT_NE(frame->hint_win(), nullptr);
-  EXPECT_TRUE(frame->hint_win()->is_visible());
+  EXPECT_TRUE(frame->hint_win()->is_shown());
+  EXPECT_EQ(frame_window::shown_count(), 1);
+  EXPECT_EQ(frame->hint_win()->local_z_order(), 100);
   EXPECT_EQ(frame->hint_win()->data().str_con, "当前正在游戏中，是否返回大厅？");
   EXPECT_EQ(frame->hint_win()->data().type, 1);
   frame->hint_win()->press_right();
@@ -247,12 +253,17 @@ TEST_F(FrameLayerTest, BackKeyAsksWhileNotFreeAndOpensTheExitWindowWhenFree) {
   cb->on_click_back();
   frame->hint_win()->press_left();
   EXPECT_EQ(scripted.calls, (std::vector<std::string>{"close_game"}));
+  EXPECT_FALSE(frame->hint_win()->is_shown());
+  EXPECT_EQ(frame->hint_win()->local_z_order(), 101);  // the counter never goes back
+  EXPECT_TRUE(frame->hint_win()->is_visible());        // still scaling out
+  engine::director().step(0.2);
   EXPECT_FALSE(frame->hint_win()->is_visible());
 
   cb->on_game_user_status(100, 0, false, false);  // free
   cb->on_click_back();
   ASSERT_NE(frame->exit_win(), nullptr);
-  EXPECT_TRUE(frame->exit_win()->is_visible());
+  EXPECT_TRUE(frame->exit_win()->is_shown());
+  EXPECT_EQ(frame->exit_win()->local_z_order(), 102);
 }
 
 TEST_F(FrameLayerTest, OtherCallbacksReachTheGameOrStayInTheFrame) {
@@ -334,10 +345,15 @@ TEST_F(FrameLayerTest, EveryEntryPointIsGuardedAndTheClientGoesOn) {
 
 TEST_F(FrameLayerTest, DestroyLeavesNoTimerListenerOrActionBehind) {
   cb->on_game_user_enter(100, 0, false);
+  cb->on_click_back();  // makes the hint window, with its touch-swallowing backdrop
+  EXPECT_GT(engine::director().touch_dispatcher().listener_count(), 0u);
   frame->get_game_layout()->run_action(engine::DelayTime::create(10));
   frame->get_top_layout()->schedule_once([](double) {}, "later", 5);
   engine::director().step(0.5);
+  game->throw_on_destroy = true;  // a failing game still leaves the frame torn down
   cb->destroy();
+  ASSERT_EQ(scripted.online_log.size(), 1u);
+  EXPECT_EQ(scripted.online_log[0].substr(0, 12), "game destroy");
   EXPECT_EQ(log.back(), "destroy");
   EXPECT_EQ(get_frame_layer(), nullptr);
   EXPECT_EQ(host_layer->child_count(), 0u);

@@ -7,6 +7,7 @@
 #include "engine/armature_data.h"
 #include "engine/sprite_frame_cache.h"
 #include "engine/texture_cache.h"
+#include "frame/src/error_handler.h"
 #include "frame/src/frame_config.h"
 #include "frame/src/frame_logic.h"
 #include "frame/src/frame_tools.h"
@@ -319,11 +320,17 @@ void frame_layer::update() {
 void frame_layer::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
-  if (game_layer) game_layer->destroy();
-  if (m_user_info_self) m_user_info_self->destroy();
-  for (auto& window : user_info_other_list) {
-    if (window) window->destroy();
-  }
+  // A step that fails is reported and the tear-down goes on: the host unloads the client next,
+  // so nothing of the frame may stay behind ticking.
+  run_guarded("destroy: game", [&] {
+    if (game_layer) game_layer->destroy();
+  });
+  run_guarded("destroy: information windows", [&] {
+    if (m_user_info_self) m_user_info_self->destroy();
+    for (auto& window : user_info_other_list) {
+      if (window) window->destroy();
+    }
+  });
   unLoadplist();
   if (update_clock) {
     update_clock->delete_callback(clock_callback_id);

@@ -12,17 +12,26 @@
 
 #include "engine/json.h"
 #include "engine/node.h"
+#include "engine/touch.h"
 #include "frame/src/frame_tools.h"
 
 namespace client {
 
-// Base of the frame's popups: made hidden; `show_window` gives a newly shown window the next
-// z-order of a counter that starts at 100 and counts the windows shown.
+// Base of the frame's popups, made hidden: a full-screen dim backdrop that swallows touches and the
+// window's form at the centre of the screen. `show_window` gives a newly shown window the next
+// z-order of a counter that starts at 100 and is never reset, and counts the windows shown.
 class frame_window : public engine::Node {
  public:
-  frame_window();
-  // Shows or hides the window (animation: a 0.1 s scale from 0.1 to 1, or down to 0).
+  // `backdrop` false: a window without the dim backdrop (it lets touches through).
+  explicit frame_window(VisibleSize size, bool backdrop = true);
+  // Animated showing turns the backdrop on and scales the form from 0.1 to 1 in 0.1 s; animated
+  // hiding turns it off, scales the form to 0 in 0.1 s and then hides the window. Without
+  // animation the window is only made visible or invisible.
   void show_window(bool show, bool animate = true);
+  // Whether the window counts as shown (from the call on, also while it animates out).
+  bool is_shown() const { return shown_; }
+  engine::Node* form() const { return form_.get(); }
+  engine::Node* backdrop() const { return backdrop_.get(); }
   // The frame's one-second fan-out; nothing unless a window has a countdown.
   virtual void update_second() {}
   // Unregisters what the window listens to.
@@ -30,6 +39,12 @@ class frame_window : public engine::Node {
 
   // The number of frame windows shown now.
   static int64_t shown_count();
+
+ private:
+  std::shared_ptr<engine::Node> backdrop_;
+  std::shared_ptr<engine::Node> form_;
+  engine::TouchListenerPtr swallow_;
+  bool shown_ = false;
 };
 
 // The new-player-task and oracle buttons of the window-middle layer.
@@ -128,6 +143,7 @@ class frame_hint_win : public frame_window {
     std::function<void()> callback_left;
     std::function<void()> callback_right;
   };
+  using frame_window::frame_window;
   static std::shared_ptr<frame_hint_win> create(VisibleSize size);
   void set_data(Data data) { data_ = std::move(data); }
   const Data& data() const { return data_; }
@@ -142,6 +158,7 @@ class frame_hint_win : public frame_window {
 // The exit window.
 class frame_exit_win : public frame_window {
  public:
+  using frame_window::frame_window;
   static std::shared_ptr<frame_exit_win> create(VisibleSize size);
   void set_exit_callback(std::function<void()> callback) { exit_callback_ = std::move(callback); }
   void open_window(std::optional<engine::Json> data, std::function<void()> exit_callback);
