@@ -44,7 +44,6 @@ class TouchCore : public testing::SceneTest {
     td.touch_ended(x + 1, y);
   }
 
-  ScenePtr scene;
   std::vector<std::string> log;
   std::vector<TouchListenerPtr> listeners;
 };
