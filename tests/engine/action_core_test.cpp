@@ -218,6 +218,25 @@ TEST_F(ActionCore, StopFindAndRunRules) {
   EXPECT_THROW(Sequence::create({MoveBy::create(1, {1, 1}), nullptr}), RuntimeError);
 }
 
+TEST_F(ActionCore, ActionsStartedDuringAFrameStartInTheNext) {
+  // `later` comes after `node` in the frame's order and already runs an action, so a new
+  // action for it lands in a list the frame has still to walk.
+  NodePtr later = Node::create();
+  scene->add_child(later);
+  node->run_action(DelayTime::create(10));
+  later->run_action(DelayTime::create(10));
+  node->run_action(CallFunc::create([&] {
+    later->run_action(MoveBy::create(1, {10, 0}));
+    node->run_action(MoveBy::create(1, {10, 0}));
+  }));
+  director().step(0.5);
+  EXPECT_EQ(later->position(), Vec2(0, 0));
+  EXPECT_EQ(node->position(), Vec2(0, 0));
+  director().step(0.5);
+  EXPECT_EQ(later->position(), Vec2(5, 0));
+  EXPECT_EQ(node->position(), Vec2(5, 0));
+}
+
 TEST_F(ActionCore, ActionsWaitWhileTheNodeIsOffTheScene) {
   NodePtr loose = Node::create();
   loose->run_action(MoveBy::create(1, {10, 0}));
