@@ -357,9 +357,10 @@ void check_set_up(const Json& doc) {
     const Json& sc = doc["screen"];
     if (!sc.is_object()) throw RuntimeError("'screen' must be an object with 'width' and 'height'");
     check_fields(sc, {"width", "height"}, "screen");
-    double w = sc.value("width", 1334.0), h = sc.value("height", 750.0);
-    if (!sc.value("width", Json(1)).is_number() || !sc.value("height", Json(1)).is_number() || !(w > 0) ||
-        !(h > 0) || w > 10 * h) {
+    const Json& wj = sc.contains("width") ? sc["width"] : Json(1334.0);
+    const Json& hj = sc.contains("height") ? sc["height"] : Json(750.0);
+    double w = wj.is_number() ? wj.get<double>() : 0, h = hj.is_number() ? hj.get<double>() : 0;
+    if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h) || w > 10 * h) {
       throw RuntimeError("screen: width and height must be numbers above 0, the width at most ten heights");
     }
   }
@@ -571,7 +572,7 @@ Scenario Scenario::parse(std::string_view text, const std::string& file, const S
   if (!doc->is_object()) throw ScenarioError(file + ": a scenario is a JSON object");
   try {
     check_set_up(*doc);
-  } catch (const RuntimeError& e) {
+  } catch (const std::exception& e) {
     throw ScenarioError(file + ": " + e.what());
   }
   StepCheck check(*doc, registry.hooks());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
 #include "engine/log.h"
 #include "sim/scenario.h"
 
@@ -186,6 +189,55 @@ TEST(Scenario, TheDemoStoryIsAcceptedAndItsLogReadsAsText) {
   call.args = Json::array({0});
   call.result = "{\"nickname\":\"\xD5\xC5\xCE\xB0\"}";  // GBK shown converted
   EXPECT_EQ(call.line(), R"(get_user_data(0) → "{\"nickname\":\"张伟\"}"(gbk))");
+}
+
+}  // namespace
+
+namespace {
+
+// Every value of a scenario, in turn, replaced by values of every other kind: the scenario is then
+// either refused with a ScenarioError or plays to its end; nothing else may happen.
+TEST(Scenario, ValuesOfTheWrongKindAreRefusedOrPlayedNeverCrashed) {
+  engine::log::Capture quiet;
+  std::ifstream in(TC_TEST_DATA_DIR "/scenarios/test_module_story.json");
+  Json story = Json::parse(in);
+  std::vector<Json::json_pointer> places;
+  std::function<void(const Json&, const Json::json_pointer&)> walk = [&](const Json& v, const Json::json_pointer& at) {
+    if (!at.empty()) places.push_back(at);
+    if (v.is_object()) {
+      for (auto it = v.begin(); it != v.end(); ++it) walk(*it, at / it.key());
+    } else if (v.is_array()) {
+      for (std::size_t i = 0; i < v.size(); ++i) walk(v[i], at / std::to_string(i));
+    }
+  };
+  walk(story, Json::json_pointer());
+  const Json others[] = {nullptr, "x", -1, 1e300, Json::array(), Json::object(), true, 4000000000LL};
+  int refused = 0, played = 0;
+  for (const auto& at : places) {
+    for (const auto& other : others) {
+      Json changed = story;
+      changed[at] = other;
+      std::optional<sim::Scenario> scenario;
+      try {
+        scenario = sim::Scenario::parse(changed.dump(), "changed.json");
+      } catch (const sim::ScenarioError&) {
+        ++refused;
+        continue;
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << "refused without its file and step: " << at.to_string() << " = " << other.dump() << ": " << e.what();
+        continue;
+      }
+      sim::Runner runner(*scenario);
+      try {
+        runner.run();
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << at.to_string() << " = " << other.dump() << ": " << e.what();
+      }
+      ++played;
+    }
+  }
+  EXPECT_GT(refused, 100);
+  EXPECT_GT(played, 100);
 }
 
 }  // namespace
