@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "client/frame_core_fixture.h"
 #include "client/recording_host.h"
 #include "engine/log.h"
 #include "frame/src/frame_config.h"
+#include "frame/src/frame_logic.h"
 #include "frame/src/frame_tools.h"
 
 using client::frame_tools;
@@ -404,4 +406,16 @@ TEST_F(FrameTools, PlainTextKeyReplacementWithAnEmptyKeyLeavesTheText) {
   EXPECT_EQ(tools().string_replace_key_with_integer("abc", "", 5), "abc");
   EXPECT_EQ(tools().string_replace_key("aaa", "aa", "a"), "aa");  // no rescan of what was put in
   EXPECT_EQ(tools().string_replace_key("{GAMEID}&quot;", "&quot;", "\""), "{GAMEID}\"");
+}
+
+TEST(FrameToolsInModule, WithoutTheHostsOwnChairTheFrameStateAnswers) {
+  client::testing::LoadedClient client;  // its host offers neither get_self_chair_id nor get_self_user_id
+  client::frame_tools& tools = client::get_frame_tools();
+  client::get_frame_logic().init();
+  EXPECT_EQ(tools.get_self_chair_id(), -1);
+  EXPECT_EQ(tools.get_self_user_id(), 0);
+  client::get_frame_logic().set_user_data(2, client::Record{{"user_id", 77}, {"chair_id", 2}});
+  client::get_frame_logic().set_user_data(0, client::Record{{"user_id", 11}, {"chair_id", 0}});
+  EXPECT_EQ(tools.get_self_chair_id(), 2);
+  EXPECT_EQ(tools.get_self_user_id(), 77);
 }
