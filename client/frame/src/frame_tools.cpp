@@ -487,6 +487,12 @@ std::optional<engine::Json> frame_tools::get_game_list_data() const {
   return game_tools::decode(host_.get_game_list_data(), "game list data");
 }
 
+std::vector<int64_t> frame_tools::get_all_game_list() const {
+  return logic_ ? logic_->get_game_list() : std::vector<int64_t>();
+}
+
+bool frame_tools::find_game_list(int64_t game_id) const { return logic_ && logic_->find_game_list(game_id); }
+
 void frame_tools::write_online_logs(const std::string& text) const {
   if (host_.write_online_logs) host_.write_online_logs(text);
 }

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/json.h"
 #include "frame/src/frame_data_config.h"
@@ -226,6 +227,9 @@ class frame_tools {
 
   std::optional<engine::Json> get_game_list() const;       // decoded; none without the host
   std::optional<engine::Json> get_game_list_data() const;  // decoded; none without the host
+  // The hall's game list as the frame state loaded it at start-up (empty without a frame state).
+  std::vector<int64_t> get_all_game_list() const;
+  bool find_game_list(int64_t game_id) const;
   void write_online_logs(const std::string& text) const;
 
   // ---- HTTP task services ----
