@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/json.h"
+#include "engine/math.h"
 #include "frame/src/frame_data_config.h"
 #include "host/host.h"
 #include "host/presence.h"
@@ -29,10 +30,7 @@ class frame_logic;
 class frame_event_switch;
 
 // Width and height of the visible screen in design points.
-struct VisibleSize {
-  double width = 0;
-  double height = 0;
-};
+using VisibleSize = engine::Size;
 
 class frame_tools {
  public:
