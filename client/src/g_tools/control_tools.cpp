@@ -32,6 +32,16 @@ void apply_common(engine::Node& node, const Options& o, bool with_scale = true) 
   if (o.anchor) node.set_anchor_point(*o.anchor);
 }
 
+// `size` turns nine-slice on at that size; then the shared keys.
+template <class W>
+void apply_scale9_and_common(W& widget, const Options& o) {
+  if (o.size) {
+    widget.set_scale9_enabled(true);
+    widget.set_content_size(*o.size);
+  }
+  apply_common(widget, o);
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Button> newBtn(Options& o) {
@@ -46,11 +56,7 @@ std::shared_ptr<engine::Button> newBtn(Options& o) {
       btn->load_texture_normal(*o.normal, type);
     }
   }
-  if (o.size) {
-    btn->set_scale9_enabled(true);
-    btn->set_content_size(*o.size);
-  }
-  apply_common(*btn, o);
+  apply_scale9_and_common(*btn, o);
   return btn;
 }
 
@@ -60,11 +66,7 @@ std::shared_ptr<engine::ImageView> newImg(Options& o) {
   auto img = engine::ImageView::create();
   engine::TextureResType type = source_kind(o);
   if (o.path) img->load_texture(*o.path, type);
-  if (o.size) {
-    img->set_scale9_enabled(true);
-    img->set_content_size(*o.size);
-  }
-  apply_common(*img, o);
+  apply_scale9_and_common(*img, o);
   return img;
 }
 
