@@ -255,13 +255,15 @@ TEST_F(FrameTools, SendDataEncodesThePayloadAsJson) {
   tools().send_data(1001, Json::object());
   tools().send_data(10001, {{"userid", 7}, {"id", 1003}});
   tools().send_data(1002, {{"name", "张三"}});
-  ASSERT_EQ(sent.size(), 4u);
+  tools().send_data(1003, {{"card", 11}, {"seat", nullptr}, {"list", {{{"a", nullptr}}, nullptr}}});
+  ASSERT_EQ(sent.size(), 5u);
   EXPECT_EQ(sent[0], (std::pair<int, std::string>(1000, "\"\"")));
   EXPECT_EQ(sent[1].second, "{}");
   EXPECT_EQ(sent[2].second, R"({"id":1003,"userid":7})");
   EXPECT_EQ(sent[3].second, "{\"name\":\"张三\"}");
+  EXPECT_EQ(sent[4].second, R"({"card":11,"list":[{},null]})");
   EXPECT_THROW(tools().send_data(int64_t(1) << 40, ""), engine::RuntimeError);
-  EXPECT_EQ(sent.size(), 4u);
+  EXPECT_EQ(sent.size(), 5u);
 }
 
 TEST_F(FrameTools, ChatCoolDownRefusesWithAToastUntilTheWaitHasPassed) {

@@ -63,7 +63,8 @@ class frame_tools {
 
   // ---- messages ----
 
-  // Encodes the payload as JSON (the empty text goes out as `""`) and hands id and text to the host.
+  // Encodes the payload as JSON (the empty text goes out as `""`; a field whose value is null is
+  // left out) and hands id and text to the host.
   void send_data(int64_t id, const engine::Json& payload) const;
   // Table chat with its cool-down: refused with a toast while the wait counter runs.
   void send_user_chat_data(const engine::Json& payload);
