@@ -343,6 +343,22 @@ TEST_F(FrameLayerTest, EveryEntryPointIsGuardedAndTheClientGoesOn) {
   engine::director().touch_dispatcher().remove_listener(touch);
 }
 
+TEST_F(FrameLayerTest, AStartUpThatFailsLeavesNoHalfMadeFrame) {
+  cb->destroy();
+  unload_client();
+  cb = load_client(scripted.host);
+  scripted.host.get_room_data = nullptr;  // the frame state cannot start
+  cb->init(host_layer);
+  EXPECT_EQ(get_frame_layer(), nullptr);
+  EXPECT_EQ(host_layer->child_count(), 0u);
+  engine::director().step(2);
+  cb->on_game_user_enter(100, 0, false);  // reported, no crash
+  cb->on_click_back();
+  ASSERT_EQ(scripted.online_log.size(), 3u);
+  EXPECT_NE(scripted.online_log[0].find("get_room_data"), std::string::npos);
+  EXPECT_NE(scripted.online_log[1].find("not made"), std::string::npos);
+}
+
 TEST_F(FrameLayerTest, DestroyLeavesNoTimerListenerOrActionBehind) {
   cb->on_game_user_enter(100, 0, false);
   cb->on_click_back();  // makes the hint window, with its touch-swallowing backdrop
