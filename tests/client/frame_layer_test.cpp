@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/actions.h"
+#include "engine/armature_data.h"
 #include "engine/director.h"
 #include "engine/scene.h"
+#include "engine/sprite_frame_cache.h"
 #include "engine/touch.h"
 #include "frame/src/entry.h"
 #include "frame/src/frame_layer.h"
@@ -357,6 +359,23 @@ TEST_F(FrameLayerTest, AStartUpThatFailsLeavesNoHalfMadeFrame) {
   ASSERT_EQ(scripted.online_log.size(), 3u);
   EXPECT_NE(scripted.online_log[0].find("get_room_data"), std::string::npos);
   EXPECT_NE(scripted.online_log[1].find("not made"), std::string::npos);
+}
+
+// The atlases and animations are loaded at start-up and removed under the same names at the end.
+TEST_F(FrameLayerTest, AtlasesAndAnimationsLiveFromInitToDestroy) {
+  const std::vector<std::string> atlases = {"frame/image/frame_config_win/frame_config_win.plist",
+                                            "frame/image/frame_lose_compensate/frame_lose_compensate.plist",
+                                            "frame/ani_redpackage/hall_hongbao0.plist"};
+  const std::vector<std::string> armatures = {"biaoqingdhxz01", "biaoqingdhxz31", "guizu", "hudong",
+                                              "hall_pochan", "hall_hongbao"};
+  auto& frames = engine::SpriteFrameCache::instance();
+  auto& bones = engine::ArmatureDataManager::instance();
+  for (const auto& a : atlases) EXPECT_TRUE(frames.is_loaded(a)) << a;
+  for (const auto& a : armatures) EXPECT_NE(bones.get_armature_data(a), nullptr) << a;
+  EXPECT_NE(frames.get_sprite_frame("hall_hongbao_packet.png"), nullptr);
+  cb->destroy();
+  for (const auto& a : atlases) EXPECT_FALSE(frames.is_loaded(a)) << a;
+  for (const auto& a : armatures) EXPECT_EQ(bones.get_armature_data(a), nullptr) << a;
 }
 
 TEST_F(FrameLayerTest, DestroyLeavesNoTimerListenerOrActionBehind) {
