@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/json.h"
+// The tool builds without the client library; the names come from the client's header alone.
+#include "../client/frame/src/frame_resources.h"
 
 namespace {
 
@@ -45,24 +47,8 @@ std::vector<std::string> numbered(const std::string& prefix, int count) {
 int main(int argc, char** argv) {
   const fs::path root = argc > 1 ? fs::path(argv[1]) : fs::path(TC_RESOURCE_DIR);
   bool ok = true;
-  const std::vector<std::string> atlases = {
-      "frame/image/frame_config_win/frame_config_win.plist",
-      "frame/image/frame_hint_win/frame_hint.plist",
-      "frame/image/frame_user_info_win/frame_user_info.plist",
-      "frame/image/frame_report_win/frame_report.plist",
-      "frame/image/frame_task_win/frame_task.plist",
-      "frame/image/frame_chat_win/frame_chat.plist",
-      "frame/image/frame_exit_win/frame_exit_win.plist",
-      "frame/image/frame_exit_win/frame_exit_guide.plist",
-      "frame/image/frame_broke_win/frame_broke.plist",
-      "frame/image/frame_chat_win/frame_emotion.plist",
-      "frame/image/frame_finish_base/frame_taifei.plist",
-      "frame/image/frame_relief_hint/frame_relief_hint.plist",
-      "frame/image/frame_chat_win/frame_emotion_noble.plist",
-      "frame/image/frame_lose_compensate/frame_lose_compensate.plist",
-  };
-  for (const auto& atlas : atlases) ok = write(root, atlas, {{"frames", Json::object()}}) && ok;
-  ok = write(root, "frame/ani_redpackage/hall_hongbao0.plist",
+  for (const auto& atlas : client::frame_atlases()) ok = write(root, atlas, {{"frames", Json::object()}}) && ok;
+  ok = write(root, client::kRedpackAtlas,
              {{"frames", {{"hall_hongbao_packet.png", {{"w", 90}, {"h", 110}}}}}}) && ok;
 
   for (int i = 1; i <= 31; ++i) {
