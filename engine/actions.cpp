@@ -12,8 +12,13 @@ namespace {
 
 uint8_t clamp_channel(double v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
 
+// A part of a composed action: present, and with an end (an endless one would never let the
+// whole finish, so it only runs on its own).
 ActionPtr checked(const ActionPtr& a, const char* what) {
   if (!a) throw RuntimeError(std::string(what) + ": null action");
+  if (dynamic_cast<const RepeatForever*>(a.get())) {
+    throw RuntimeError(std::string(what) + ": a RepeatForever cannot be part of another action");
+  }
   return a;
 }
 
@@ -465,6 +470,7 @@ void Repeat::update(double t) {
 std::shared_ptr<RepeatForever> RepeatForever::create(const ActionPtr& a) { return std::make_shared<RepeatForever>(a); }
 
 RepeatForever::RepeatForever(const ActionPtr& action) : Action(0), inner_(checked(action, "RepeatForever")) {}
+
 
 ActionPtr RepeatForever::clone() const { return create(inner_->clone()); }
 ActionPtr RepeatForever::reverse() const { return create(inner_->reverse()); }

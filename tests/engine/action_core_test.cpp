@@ -216,6 +216,7 @@ TEST_F(ActionCore, StopFindAndRunRules) {
 
   EXPECT_THROW(MoveTo::create(1, {0, 0})->reverse(), RuntimeError);
   EXPECT_THROW(Sequence::create({MoveBy::create(1, {1, 1}), nullptr}), RuntimeError);
+  EXPECT_THROW(Spawn::create({RepeatForever::create(RotateBy::create(1, 90))}), RuntimeError);
 }
 
 TEST_F(ActionCore, ActionsStartedDuringAFrameStartInTheNext) {
