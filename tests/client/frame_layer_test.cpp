@@ -345,6 +345,24 @@ TEST_F(FrameLayerTest, EveryEntryPointIsGuardedAndTheClientGoesOn) {
   engine::director().touch_dispatcher().remove_listener(touch);
 }
 
+TEST_F(FrameLayerTest, OddSeatsFromTheHostAreReportedOrIgnoredNeverStored) {
+  scripted.users[9] = R"({"user_id":900,"chair_id":9})";
+  scripted.users[-1] = R"({"user_id":901})";
+  scripted.users[3] = "not json";
+  for (int chair : {9, -1, 3}) {
+    cb->on_game_user_enter(1, chair, false);
+    cb->on_game_user_status(1, chair, false, false);
+  }
+  frame_logic& logic = get_frame_logic();
+  EXPECT_EQ(logic.get_self_chair(), -1);
+  EXPECT_EQ(logic.get_chair_id_with_userid(900), -1);
+  EXPECT_EQ(logic.get_chair_id_with_userid(901), -1);
+  // The text that is no JSON is the runtime error: reported for each of the two callbacks.
+  EXPECT_EQ(scripted.online_log.size(), 2u);
+  cb->on_game_user_enter(100, 0, false);
+  EXPECT_EQ(logic.get_self_chair(), 0);
+}
+
 TEST_F(FrameLayerTest, AStartUpThatFailsLeavesNoHalfMadeFrame) {
   cb->destroy();
   unload_client();
