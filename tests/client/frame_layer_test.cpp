@@ -169,7 +169,7 @@ TEST_F(FrameLayerTest, ScreenGapOnlyBeyondSeventeenToNine) {
   struct Case {
     double width, height, gap;
   };
-  for (const Case& c : std::vector<Case>{{1334, 750, 0}, {1334, 600, 60}, {1700, 900, 0}, {1701, 900, 60}}) {
+  for (const Case& c : std::vector<Case>{{1334, 750, 0}, {1334, 600, 60}, {1700, 900, 0}, {1701, 900, 60}, {1417.4, 750, 60}}) {
     cb->destroy();
     unload_client();
     start(c.width, c.height);

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/armature_data.h"
 #include "engine/log.h"
 #include "engine/node.h"
-#include "engine/armature_data.h"
 #include "engine/sprite_frame_cache.h"
 #include "engine/texture_cache.h"
 #include "frame/src/error_handler.h"
@@ -16,6 +16,7 @@
 #include "frame/src/module.h"
 #include "frame/src/task_service_standin.h"
 #include "frame/src/tools/frame_update_clock.h"
+#include "frame/src/tools/screen_ratio.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_config/frame_config.h"
 
@@ -46,8 +47,7 @@ frame_layer::~frame_layer() {
 
 void frame_layer::init(host::Layer layer, VisibleSize size) {
   if (!layer) throw engine::RuntimeError("frame_layer.init: no scene layer");
-  // Strictly wider than 17:9, compared on whole numbers.
-  m_screenGap = (static_cast<int64_t>(size.width) * 9 > static_cast<int64_t>(size.height) * 17) ? 60 : 0;
+  m_screenGap = is_wider_than(size.width, size.height, 17, 9) ? 60 : 0;
   loadPlist();
   frame_tools& tools = get_frame_tools();
   tools.init(this, size);
