@@ -12,8 +12,8 @@ activity_module* g_current = nullptr;
 const std::string kSeparator(40, '-');
 }  // namespace
 
-activity_module::activity_module(host_calls h, Clock clock)
-    : host(std::move(h)), ctx(serverData, host, std::move(clock)) {
+activity_module::activity_module(const host::Host& h, Clock clock)
+    : host(h), ctx(serverData, host, std::move(clock)) {
   serverData.bind_time(ctx.time);
   g_current = this;
 }
@@ -51,8 +51,9 @@ void activity_module::show_hinting(const std::string& text) {
   host.show_hinting(text);
 }
 
-void activity_module::init(std::string_view) {
+void activity_module::init(host::Layer layer, std::string_view) {
   guarded("init", [&] {
+    host_layer = std::move(layer);
     // The layer is kept only once it is complete, so a failed start leaves no half-made state.
     auto layer = std::make_unique<activity_layer>(*this);
     g_activity_layer = std::move(layer);

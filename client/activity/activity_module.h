@@ -8,16 +8,18 @@
 #include <string_view>
 
 #include "activity/src/activity_classes/activity_layer.h"
-#include "activity/src/host_calls.h"
 #include "activity/src/local_time.h"
 #include "activity/src/server_ctx.h"
 #include "activity/src/server_data.h"
+#include "host/entry.h"
+#include "host/host.h"
 
 namespace activity {
 
 class activity_module {
  public:
-  explicit activity_module(host_calls host, Clock clock = system_clock());
+  // The host outlives the module.
+  explicit activity_module(const host::Host& host, Clock clock = system_clock());
   ~activity_module();
   activity_module(const activity_module&) = delete;
   activity_module& operator=(const activity_module&) = delete;
@@ -26,7 +28,7 @@ class activity_module {
   static activity_module& current();
 
   // Entry callbacks.
-  void init(std::string_view param_string);
+  void init(host::Layer layer, std::string_view param_string);
   void on_url_rule(int64_t prop_id, int64_t type, int64_t int3, int64_t int4);
   void on_click_back();
   void on_click_menu() {}
@@ -37,7 +39,9 @@ class activity_module {
 
   void show_hinting(const std::string& text);
 
-  host_calls host;
+  const host::Host& host;
+  // The host's scene layer that the activity layer is added to.
+  host::Layer host_layer;
   server_data serverData;
   server_ctx ctx;
   // Set by init once the layer is complete; stays empty when init failed.

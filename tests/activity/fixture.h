@@ -20,16 +20,18 @@ namespace activity_test {
 using engine::Json;
 
 struct FakeHost {
-  std::optional<std::string> self = R"({"user_id":88001,"sex":1,"nickname":"tester","face_id":3,)"
+  std::string self = R"({"user_id":88001,"sex":1,"nickname":"tester","face_id":3,)"
                                     R"("user_right":4,"master_right":8,"exp":120,"vipexperience":60})";
-  std::optional<std::string> user_props = "[]";
-  std::optional<std::string> sys_props = "[]";
+  std::string user_props = "[]";
+  std::string sys_props = "[]";
   std::vector<std::pair<int, std::string>> answers;
   std::vector<std::string> toasts;
   int closed = 0;
 
-  activity::host_calls calls() {
-    activity::host_calls c;
+  host::Host slots = make_slots();
+
+  host::Host make_slots() {
+    host::Host c;
     c.close_game = [this] { ++closed; };
     c.show_hinting = [this](const std::string& t) { toasts.push_back(t); };
     c.get_self_user_data = [this] { return self; };
@@ -64,8 +66,8 @@ class ActivityTest : public ::testing::Test {
   // Makes a fresh module and calls its init, as the host does on loading it.
   void load() {
     module.reset();
-    module = std::make_unique<activity::activity_module>(host.calls(), [this] { return now; });
-    module->init("");
+    module = std::make_unique<activity::activity_module>(host.slots, [this] { return now; });
+    module->init(nullptr, "");
   }
 
   // One rule run through the entry callback; the answer it produced, or null when none.

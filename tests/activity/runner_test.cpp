@@ -91,7 +91,7 @@ TEST_F(Runner, AnErrorInAnyStepAnswersTheScriptErrorCodeAndDropsTheRunsChanges) 
 TEST_F(Runner, HostDataThatIsNotJsonLeavesTheActivityUnstartedAndEveryRunAnswered) {
   struct Case {
     const char* name;
-    std::optional<std::string> self, user_props, sys_props;
+    std::string self, user_props, sys_props;
   } cases[] = {
       {"user record", "{user_id:1", "[]", "[]"},
       {"user props", "{}", "[{\"id\":1,", "[]"},
@@ -129,13 +129,13 @@ TEST_F(Runner, ARegisteredRuleWithoutItsModuleStopsTheStart) {
 TEST_F(Runner, AnAnswerTheHostCannotTakeKeepsNothing) {
   load();
   steps.c = [&] { return module->ctx.prop.user.Increase(40, 1), 0; };
-  auto keep = module->host.call_back_server_back;
-  module->host.call_back_server_back = nullptr;
+  auto keep = host.slots.call_back_server_back;
+  host.slots.call_back_server_back = nullptr;
   engine::log::Capture log;
   module->on_url_rule(kId, 0, 0, 0);
   EXPECT_TRUE(log.contains("call_back_server_back"));
   EXPECT_EQ(module->serverData.find_before(40), nullptr);
-  module->host.call_back_server_back = keep;
+  host.slots.call_back_server_back = keep;
   EXPECT_EQ(run(kId), answer(0, "", {change(40, 1, 0, 1), change(40, 2, 0, 0), change(40, 3, 0, 0)}));
 }
 

@@ -41,9 +41,9 @@ TEST_F(ServerData, UserInformationIsReadOnceWithPlaceholdersAndTemplateDefaults)
   run(220003);
   EXPECT_EQ(module->ctx.user.GetInfo().userid, 88001);
 
-  for (std::optional<std::string> none : {std::optional<std::string>(""), std::optional<std::string>()}) {
-    host.self = none;
-    host.user_props = none;
+  {
+    host.self = "";
+    host.user_props = "";
     load();
     EXPECT_EQ(data().userInfo.userid, 0);
     EXPECT_EQ(data().userInfo.nickname, "");

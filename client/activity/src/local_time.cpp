@@ -11,6 +11,16 @@ Clock system_clock() {
 }
 
 namespace {
+Clock& module_clock_slot() {
+  static Clock clock;
+  return clock;
+}
+}  // namespace
+
+Clock module_clock() { return module_clock_slot() ? module_clock_slot() : system_clock(); }
+void set_module_clock(Clock clock) { module_clock_slot() = std::move(clock); }
+
+namespace {
 
 std::tm local_tm(int64_t t) {
   std::time_t tt = static_cast<std::time_t>(t);

@@ -10,6 +10,11 @@ namespace activity {
 using Clock = std::function<int64_t()>;
 Clock system_clock();
 
+// The clock a loaded module is made with: the system clock unless a test or the simulated host
+// set another before loading. An empty clock restores the system clock.
+Clock module_clock();
+void set_module_clock(Clock clock);
+
 struct TimeMarks {
   int64_t now = 0;
   int64_t default_end = 2145888000;  // first second of 2038 at UTC+8

@@ -5,7 +5,7 @@
 
 namespace activity {
 
-server_ctx::server_ctx(server_data& data, const host_calls& host, Clock clock)
+server_ctx::server_ctx(server_data& data, const host::Host& host, Clock clock)
     : data_(data), host_(host), clock_(std::move(clock)) {}
 
 void server_ctx::Debug(const std::string& text) { engine::log::print(text); }

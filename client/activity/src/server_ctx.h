@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "activity/src/host_calls.h"
 #include "activity/src/local_time.h"
 #include "activity/src/server_data.h"
 #include "engine/json.h"
+#include "host/host.h"
 
 namespace activity {
 
@@ -41,7 +41,7 @@ struct Mail {
 
 class server_ctx {
  public:
-  server_ctx(server_data& data, const host_calls& host, Clock clock);
+  server_ctx(server_data& data, const host::Host& host, Clock clock);
   server_ctx(const server_ctx&) = delete;
   server_ctx& operator=(const server_ctx&) = delete;
 
@@ -107,7 +107,7 @@ class server_ctx {
   void send(const engine::Json& answer);
 
   server_data& data_;
-  const host_calls& host_;
+  const host::Host& host_;
   Clock clock_;
 };
 

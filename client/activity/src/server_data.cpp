@@ -30,13 +30,13 @@ int64_t checked_sub(int64_t a, int64_t b, const char* what) {
   return r;
 }
 
-std::optional<std::string> call(const std::function<std::optional<std::string>()>& fn, const char* name) {
+std::string call(const std::function<host::Text()>& fn, const char* name) {
   if (!fn) throw engine::RuntimeError(std::string("host function ") + name + " is not offered");
   return fn();
 }
 
 // The host's prop list: a JSON list of objects; "" or nothing gives no props.
-std::vector<PropRecord> read_props(const std::optional<std::string>& text, const char* what) {
+std::vector<PropRecord> read_props(const std::string& text, const char* what) {
   engine::Json list = game_tools::decode(text);
   if (list.is_object() && list.empty()) return {};
   if (!list.is_array()) throw engine::RuntimeError(std::string(what) + ": not a list of props");
@@ -71,7 +71,7 @@ int64_t server_data::noble_level(int64_t vip_experience) {
   return level;
 }
 
-bool server_data::init(const host_calls& host) {
+bool server_data::init(const host::Host& host) {
   // Everything is read into locals first, so that bad host data leaves the stores untouched.
   engine::Json self = game_tools::decode(call(host.get_self_user_data, "get_self_user_data"));
   if (!self.is_object()) throw engine::RuntimeError("get_self_user_data: not a user record");

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "activity/src/host_calls.h"
 #include "engine/json.h"
+#include "host/host.h"
 
 namespace activity {
 
@@ -67,7 +67,7 @@ class server_data {
 
   // Reads user, noble and prop data from the host. Either everything is read or, on data that
   // is not JSON or not of the expected shape, nothing changes and the runtime error is raised.
-  bool init(const host_calls& host);
+  bool init(const host::Host& host);
   // Takes the run's working copies.
   void start();
   // Ends a finished run: its working copy becomes the user's props.
