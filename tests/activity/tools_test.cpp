@@ -13,6 +13,17 @@ TEST(ActivityTools, DecodeGivesAnEmptyTableForNoTextAndRaisesOnTextThatIsNotJson
   EXPECT_THROW(gt::decode("{id:1"), engine::RuntimeError);
 }
 
+TEST(ActivityTools, DecodeKeepsGbkBytesOfTheHostsTextsAsTheyAre) {
+  const std::string gbk = "\xD5\xC5\xC8\xFD";  // a GBK name, not UTF-8
+  Json v = gt::decode(R"({"nickname":")" + gbk + R"(","q":"a\"b","u":"\u00e9é",")" + gbk + R"(":[")" + gbk +
+                      R"("]})");
+  EXPECT_EQ(v["nickname"], gbk);
+  EXPECT_EQ(v["q"], "a\"b");
+  EXPECT_EQ(v["u"], "éé");
+  EXPECT_EQ(v[gbk][0], gbk);
+  EXPECT_THROW(gt::decode("{\"a\":1," + gbk + "}"), engine::RuntimeError);  // outside a string: not JSON
+}
+
 TEST(ActivityTools, EncodeWritesWholeNumbersWithoutFractionAndEmptyListsAsTables) {
   EXPECT_EQ(gt::encode(Json::parse(R"({"a":[],"b":{},"c":2.0,"d":2.5,"e":[[]]})")),
             R"({"a":{},"b":{},"c":2,"d":2.5,"e":[{}]})");
