@@ -43,8 +43,8 @@ void activity_layer::runRule(int64_t prop_id, int64_t type, int64_t int3, int64_
     return;
   }
   server_ctx& ctx = module_.ctx;
-  ctx.startRule(prop_id, type, int3, int4);
   try {
+    ctx.startRule(prop_id, type, int3, int4);
     int code = rule->runRuleA();
     if (code == kCodeSuccess) code = rule->runRuleB();
     if (code == kCodeSuccess) code = rule->runRuleC();
