@@ -14,6 +14,7 @@
 #include "activity/activity_config.h"
 #include "activity/activity_module.h"
 #include "engine/json.h"
+#include "engine/log.h"
 
 namespace activity_test {
 
@@ -61,6 +62,11 @@ class ActivityTest : public ::testing::Test {
     setenv("TZ", "CST-8", 1);
     tzset();
     now = local(2026, 12, 30, 10, 0, 0);  // a Wednesday
+    engine::log::silence();
+  }
+  void TearDown() override {
+    module.reset();
+    engine::log::reset_sink();
   }
 
   // Makes a fresh module and calls its init, as the host does on loading it.
@@ -136,6 +142,7 @@ class ScriptedTest : public ActivityTest {
     module.reset();
     activity::RuleClass().erase("rule_990001");
     activity::unregister_rule_module(std::string("activity.") + kPath);
+    ActivityTest::TearDown();
   }
 
   ScriptedSteps steps;
