@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "sim_fixture.h"
 
 namespace activity_test {
 namespace {
@@ -21,17 +21,20 @@ struct Case {
   size_t mails;
 };
 
-class Rules : public ActivityTest {
+// Every case runs through the simulated host's entry callbacks on a freshly loaded module.
+class Rules : public SimActivityTest {
  protected:
   void check(int64_t rule, const std::vector<Case>& cases) {
     for (const auto& c : cases) {
       SCOPED_TRACE(c.name);
-      host.user_props = c.user_props;
-      load();
-      EXPECT_EQ(run(rule, c.p2, c.p3, c.p4), c.expected);
-      EXPECT_EQ(module->ctx.mails.size(), c.mails);
+      load_with(c.user_props);
+      EXPECT_EQ(scene->url_rule(rule, c.p2, c.p3, c.p4), c.expected);
+      EXPECT_EQ(loaded().ctx.mails.size(), c.mails);
+      EXPECT_TRUE(scene->errors().empty());
     }
   }
+  void load_with(const std::string& props) { start(with_props(Json::parse(props))); }
+  Json run(int64_t p1, int64_t p2 = 0, int64_t p3 = 0, int64_t p4 = 0) { return scene->url_rule(p1, p2, p3, p4); }
   int64_t day_end() { return local(2026, 12, 30, 23, 59, 59); }
 };
 
@@ -44,11 +47,10 @@ TEST_F(Rules, Rule220002MarksTheInvitedPlayerUntilTheEndOfToday) {
       {"marked yesterday", props({prop(101034, 0, 0, yesterday_end)}), 0, 0, 5001,
        answer(0, "", {change(101034, 1, 0, 0), change(101034, 2, 0, 0), change(101034, 3, now, day_end())}), 1},
   });
-  host.user_props = "[]";
-  load();
+  load_with("[]");
   run(220002, 0, 0, 5001);
-  ASSERT_EQ(module->ctx.mails.size(), 1u);
-  const activity::Mail& mail = module->ctx.mails[0];
+  ASSERT_EQ(loaded().ctx.mails.size(), 1u);
+  const activity::Mail& mail = loaded().ctx.mails[0];
   EXPECT_EQ(mail.title, "邀请有奖");
   EXPECT_EQ(mail.body, "您被玩家5001邀请进入游戏成功，他可成功领取奖励，您也可前往限定夺宝抢夺实物豪礼");
   EXPECT_EQ(mail.options, Json::parse(R"({"btn_name":"立即前往","btn_action":"open:27","expires":1641225600})"));
@@ -66,12 +68,11 @@ TEST_F(Rules, Rule221002CountsOneInvitationPerRun) {
        answer(0, "", {change(220002, 1, 0, 1), change(220002, 2, 0, 0), change(220002, 3, 0, 0)}), 1},
       {"more invitations", props({prop(220002, 4, 0, 0)}), 0, 0, 7002, answer(0, "", {change(220002, 1, 4, 5)}), 1},
   });
-  host.user_props = "[]";
-  load();
+  load_with("[]");
   run(221002, 0, 0, 7002);
-  EXPECT_EQ(module->ctx.mails.at(0).body, "您在限定夺宝的活动中成功邀请玩家【ID:7002】进入游戏，请前往限定夺宝领取奖励");
+  EXPECT_EQ(loaded().ctx.mails.at(0).body, "您在限定夺宝的活动中成功邀请玩家【ID:7002】进入游戏，请前往限定夺宝领取奖励");
   run(221002, 0, 0, 7002);
-  EXPECT_EQ(module->serverData.find_before(220002)->value, 2);
+  EXPECT_EQ(loaded().serverData.find_before(220002)->value, 2);
 }
 
 TEST_F(Rules, Rule220003PaysOneRewardPerInvitationNotYetRewarded) {
@@ -90,8 +91,7 @@ TEST_F(Rules, Rule220003PaysOneRewardPerInvitationNotYetRewarded) {
        0},
   });
   // A count that lapses while the module stays loaded is no longer paid for.
-  host.user_props = props({prop(220002, 5, 0, soon)});
-  load();
+  load_with(props({prop(220002, 5, 0, soon)}));
   now = soon;
   EXPECT_EQ(run(220003), answer(16, "", {}));
 }
