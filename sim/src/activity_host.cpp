@@ -105,10 +105,30 @@ int activity_demo(std::ostream& out, int64_t prop_id, int64_t type, int64_t int3
   if (answer.is_null()) {
     out << "no answer\n";
   } else {
-    out << "call_back_server_back(1): " << answer.dump(2) << "\n";
+    const Call* c = host.log().last("call_back_server_back");
+    out << "call_back_server_back(1, " << c->args[1].get<std::string>() << ")\n";
   }
   scene.click_back();
   return answer.is_null() ? 1 : 0;
+}
+
+int activity_demo_command(std::ostream& out, const std::vector<std::string>& args) {
+  if (args.empty() || args.size() > 4) {
+    out << "usage: activity PROP_ID [TYPE INT3 INT4]\n";
+    return 2;
+  }
+  int64_t v[4] = {0, 0, 0, 0};
+  for (size_t i = 0; i < args.size(); ++i) {
+    try {
+      size_t used = 0;
+      v[i] = std::stoll(args[i], &used);
+      if (used != args[i].size()) throw std::invalid_argument(args[i]);
+    } catch (const std::exception&) {
+      out << "not a whole number: " << args[i] << "\n";
+      return 2;
+    }
+  }
+  return activity_demo(out, v[0], v[1], v[2], v[3]);
 }
 
 }  // namespace sim

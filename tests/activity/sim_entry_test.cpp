@@ -55,10 +55,16 @@ TEST_F(SimEntry, AnswerGoesOutWithTheFirstValueOne) {
 TEST_F(SimEntry, TheDemoRunsARuleAndPrintsTheAnswer) {
   std::ostringstream out;
   EXPECT_EQ(sim::activity_demo(out, 220003, 0, 0, 0), 0);
-  EXPECT_NE(out.str().find("\"code\": 0"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("call_back_server_back(1, {"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("\"code\":0"), std::string::npos) << out.str();
   std::ostringstream none;
   EXPECT_EQ(sim::activity_demo(none, 12345, 0, 0, 0), 1);
   EXPECT_NE(none.str().find("Error:The rule(12345) is not registered"), std::string::npos) << none.str();
+  std::ostringstream words;
+  EXPECT_EQ(sim::activity_demo_command(words, {"221002", "0", "0", "5001"}), 0);
+  EXPECT_NE(words.str().find("5001"), std::string::npos) << words.str();
+  EXPECT_EQ(sim::activity_demo_command(words, {"12x"}), 2);
+  EXPECT_EQ(sim::activity_demo_command(words, {}), 2);
 }
 
 }  // namespace

@@ -71,5 +71,8 @@ class ActivityScene {
 // The demo's activity part: loads the activity over sample data, runs the rule with the four
 // values, prints every answer and toast, and answers the exit code.
 int activity_demo(std::ostream& out, int64_t prop_id, int64_t type, int64_t int3, int64_t int4);
+// The same from the demo's command words "PROP_ID [TYPE INT3 INT4]"; 2 for words that are not
+// whole numbers.
+int activity_demo_command(std::ostream& out, const std::vector<std::string>& args);
 
 }  // namespace sim
