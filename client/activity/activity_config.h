@@ -4,19 +4,16 @@
 #include <map>
 #include <string>
 
+#include "engine/math.h"
+
 namespace activity {
 
-class activity_layer;
-
 // Every rule object is an empty image of this size, so that the layer can hold it as a child.
-struct Size {
-  float width = 0;
-  float height = 0;
-};
-inline constexpr Size g_content_size{10, 10};
+inline constexpr engine::Size g_content_size{10, 10};
 
 // Where the activity's images lie.
 inline constexpr const char* kCommonResDir = "activity/res/common/";
+inline constexpr const char* kDrawButtonImage = "btn_bg_select_1.png";
 // The folder added to the file search path; module paths are loaded below it.
 inline constexpr const char* kActivityFolder = "activity";
 

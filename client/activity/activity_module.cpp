@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "activity/activity_config.h"
 #include "engine/error.h"
+#include "engine/file_utils.h"
 #include "engine/log.h"
 
 namespace activity {
@@ -19,6 +21,9 @@ activity_module::activity_module(const host::Host& h, Clock clock)
 }
 
 activity_module::~activity_module() {
+  // The host's layer outlives the module: take the activity's widgets out of it, so that nothing
+  // there calls into a module that is gone.
+  if (g_activity_layer && g_activity_layer->node) g_activity_layer->node->remove_from_parent();
   if (g_current == this) g_current = nullptr;
 }
 
@@ -54,9 +59,12 @@ void activity_module::show_hinting(const std::string& text) {
 void activity_module::init(host::Layer layer, std::string_view) {
   guarded("init", [&] {
     host_layer = std::move(layer);
-    // The layer is kept only once it is complete, so a failed start leaves no half-made state.
-    auto layer = std::make_unique<activity_layer>(*this);
-    g_activity_layer = std::move(layer);
+    engine::FileUtils::instance().add_search_path(kActivityFolder);
+    // The layer is kept and shown only once it is complete, so a failed start leaves nothing
+    // half made.
+    auto made = std::make_unique<activity_layer>(*this);
+    if (host_layer) host_layer->add_child(made->node);
+    g_activity_layer = std::move(made);
   });
 }
 

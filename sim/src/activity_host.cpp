@@ -19,6 +19,10 @@ void set_activity_data(SimHost& host, const ActivityData& data) {
 }
 
 ActivityScene::ActivityScene(SimHost& host, const std::string& module_name) : host_(host) {
+  scene_ = engine::Scene::create();
+  auto layer = engine::Layer::create();
+  scene_->add_child(layer);
+  layer_ = layer;
   module_ = std::make_unique<Module>(module_name, &host_.host(), host_.options().module_folder);
   callbacks_ = &module_->activity();
   log_start_ = host_.log().size();

@@ -23,6 +23,34 @@ TEST_F(SimEntry, TheHostLoadsTheModuleAndReadsItsDataOnce) {
   EXPECT_EQ(sim_host->log().count("get_user_prop_data"), 1u);
 }
 
+TEST_F(SimEntry, TheSceneShowsTheActivityLayerWithItsButtonAndEmptyRuleObjects) {
+  start(with_props(Json::array()));
+  ASSERT_EQ(scene->layer()->child_count(), 1u);
+  engine::NodePtr layer = scene->layer()->children()[0];
+  EXPECT_EQ(layer->content_size(), engine::Size(800, 400));
+  EXPECT_EQ(layer.get(), loaded().g_activity_layer->node.get());
+  size_t rules = 0;
+  for (const auto& child : layer->children()) {
+    if (auto img = std::dynamic_pointer_cast<engine::ImageView>(child)) {
+      ++rules;
+      EXPECT_EQ(img->content_size(), engine::Size(10, 10));
+      EXPECT_TRUE(img->is_scale9_enabled());
+      EXPECT_EQ(img->picture().frame(), nullptr);
+    }
+  }
+  EXPECT_EQ(rules, 4u);
+  auto& btn = *loaded().g_activity_layer->_btn_draw;
+  EXPECT_EQ(btn.picture(engine::Button::State::normal).name(), "activity/res/common/btn_bg_select_1.png");
+  EXPECT_EQ(btn.picture(engine::Button::State::pressed).name(), "activity/res/common/btn_bg_select_1.png");
+  engine::Size b = btn.content_size();
+  EXPECT_GT(b.width, 0);
+  EXPECT_EQ(btn.position(), engine::Vec2(800 - b.width / 2, 400 - b.height / 2));
+
+  // Unloading takes the activity's widgets out of the host's layer.
+  scene.reset();
+  EXPECT_EQ(layer->parent(), nullptr);
+}
+
 TEST_F(SimEntry, UnregisteredRuleToastBackAndMenu) {
   start(with_props(Json::array()));
   EXPECT_EQ(scene->url_rule(12345), nullptr);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/json.h"
+#include "engine/scene.h"
 #include "host/entry.h"
 #include "sim/module.h"
 #include "sim/sim_host.h"
@@ -53,6 +54,8 @@ class ActivityScene {
   std::vector<std::string> toasts() const;
   // Callbacks that threw or that the module lacks.
   const std::vector<std::string>& errors() const { return errors_; }
+  // The scene of its own that the module is loaded into, and the layer handed to `init`.
+  engine::ScenePtr scene() const { return scene_; }
   host::Layer layer() const { return layer_; }
 
  private:
@@ -62,6 +65,7 @@ class ActivityScene {
   SimHost& host_;
   std::unique_ptr<Module> module_;
   host::ActivityCallbacks* callbacks_ = nullptr;
+  engine::ScenePtr scene_;
   host::Layer layer_;
   bool started_ = false;
   size_t log_start_ = 0;

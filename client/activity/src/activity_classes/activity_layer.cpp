@@ -2,16 +2,26 @@
 
 #include "activity/activity_config.h"
 #include "activity/activity_module.h"
+#include "activity/src/tool_classes/control_tools.h"
 #include "engine/error.h"
 
 namespace activity {
 
-activity_layer::activity_layer(activity_module& module) : module_(module) { init(); }
+activity_layer::activity_layer(activity_module& module) : node(engine::Layout::create()), module_(module) {
+  node->set_content_size(engine::Size(kWidth, kHeight));
+  init();
+}
 
 activity_layer::~activity_layer() = default;
 
 void activity_layer::init() {
   for (const auto& entry : RuleClass()) addContent(entry.first);
+  std::string image = std::string(kCommonResDir) + kDrawButtonImage;
+  _btn_draw = control_tools::newBtn({image, image});
+  engine::Size b = _btn_draw->content_size();
+  _btn_draw->set_position(kWidth - b.width / 2, kHeight - b.height / 2);  // top right; the anchor is its centre
+  _btn_draw->add_touch_event_listener([](engine::Widget*, engine::TouchEventType) {});
+  node->add_child(_btn_draw);
   // The data store needs the time marks that the context sets.
   module_.ctx.init();
   module_.serverData.init(module_.host);
@@ -24,6 +34,7 @@ void activity_layer::addContent(const std::string& key) {
   std::unique_ptr<activity_rule> rule = (*factory)();
   if (!rule) throw engine::RuntimeError("rule module for " + key + " made no rule");
   rule->init();
+  node->add_child(rule->view);
   rule->_key = key;
   _content_list.push_back(std::move(rule));
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "activity/src/activity_classes/activity_rule.h"
+#include "engine/button.h"
+#include "engine/layout.h"
 
 namespace activity {
 
@@ -28,6 +30,9 @@ class activity_layer {
   activity_rule* find_rule(const std::string& key) const;
 
   std::vector<std::unique_ptr<activity_rule>> _content_list;
+  // The layer's own widget, a plain layout that the host's layer owns once it is added there.
+  engine::LayoutPtr node;
+  engine::ButtonPtr _btn_draw;
 
  private:
   void init();

@@ -3,8 +3,11 @@
 #include <map>
 
 #include "activity/activity_config.h"
+#include "activity/src/tool_classes/control_tools.h"
 
 namespace activity {
+
+activity_rule::activity_rule() : view(control_tools::newImg({g_content_size})) {}
 
 namespace {
 std::map<std::string, RuleFactory, std::less<>>& modules() {

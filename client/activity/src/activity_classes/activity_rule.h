@@ -5,10 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/image_view.h"
+
 namespace activity {
 
+// A rule object is held by the activity layer as a child: its widget is an empty image view of
+// g_content_size that shows nothing. The scene graph owns the widget; the rule keeps a handle.
 class activity_rule {
  public:
+  activity_rule();
   virtual ~activity_rule() = default;
   // Step A checks time and custom parameters, B the props and the user, C makes the changes.
   // Each answers a rule code: 0 lets the run go on, any other code ends it.
@@ -19,6 +24,7 @@ class activity_rule {
   virtual void destroy() {}
 
   std::string _key;
+  engine::ImageViewPtr view;
 };
 
 using RuleFactory = std::function<std::unique_ptr<activity_rule>()>;
