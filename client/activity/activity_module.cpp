@@ -63,6 +63,7 @@ void activity_module::init(host::Layer layer, std::string_view) {
     // The layer is kept and shown only once it is complete, so a failed start leaves nothing
     // half made.
     auto made = std::make_unique<activity_layer>(*this);
+    if (g_activity_layer) g_activity_layer->node->remove_from_parent();  // a second init replaces the first
     if (host_layer) host_layer->add_child(made->node);
     g_activity_layer = std::move(made);
   });
