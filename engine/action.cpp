@@ -158,9 +158,8 @@ void ActionManager::update(double dt) {
     for (size_t j = 0; j < count && !e->dead && !e->paused; ++j) {
       ActionPtr a = e->actions[j];
       if (!a || !a->target()) continue;
-      a->step(dt);
-      if (e->dead) break;
-      if (a->target() && a->is_done()) {
+      auto drop_if_done = [&] {
+        if (e->dead || !a->target() || !a->is_done()) return;
         // Find it again: the step may have removed actions before it.
         for (size_t k = 0; k < e->actions.size(); ++k) {
           if (e->actions[k] == a) {
@@ -168,7 +167,17 @@ void ActionManager::update(double dt) {
             break;
           }
         }
+      };
+      try {
+        a->step(dt);
+      } catch (...) {
+        // Unguarded callback error: an action that finished anyway must not throw again
+        // next frame.
+        drop_if_done();
+        throw;
       }
+      if (e->dead) break;
+      drop_if_done();
     }
   }
 }

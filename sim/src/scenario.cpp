@@ -612,6 +612,7 @@ void Runner::set_up() {
   host_ = std::make_unique<SimHost>(ho);
   SimHost& h = *host_;
   if (options_.engine_step) h.set_engine_step(options_.engine_step);
+  if (registry_.hooks().name_of) h.log().set_message_name(registry_.hooks().name_of);
   h.set_room(doc.value("room", Json::object()));
   if (doc.contains("self_chair")) h.set_self_chair(doc["self_chair"].get<int>());
   using engine::json::get;

@@ -141,6 +141,10 @@ TEST(Scenario, OtherPartsAddStepKindsAndMessageNames) {
   EXPECT_EQ(ran, 3);
   EXPECT_EQ(report.lines(), (std::vector<std::string>{"named.json: step 3: waved at step 3",
                                                       "named.json: step 4: message 1001 SUB_C_ANSWER payload 7 does not match 8"}));
+  auto lines = runner.host().log().lines();
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& l) { return l.ends_with(R"(client → host: send_data(1001 SUB_C_ANSWER, "7"))"); }),
+            lines.end());
 
   EXPECT_THROW(sim::Scenario::parse(scenario_with_steps(R"([{"step": "wave", "times": 4}])"), "x", registry), sim::ScenarioError);
   EXPECT_THROW(sim::Scenario::parse(scenario_with_steps(R"([{"step": "server", "id": "SUB_S_HELLO", "data": {}}])"), "x", registry),
@@ -160,6 +164,24 @@ TEST(Scenario, PartialMatchTakesPartsOfObjectsAndWholeLists) {
                  Case{R"([{"x":1}])", R"([{"x":1,"y":2}])", true}, Case{R"("1")", "1", false}, Case{"null", "null", true}}) {
     EXPECT_EQ(sim::partial_match(Json::parse(c.expected), Json::parse(c.actual)), c.match) << c.expected << " ~ " << c.actual;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Scenario, TheDemoStoryIsAcceptedAndItsLogReadsAsText) {
+  auto demo = sim::Scenario::load(TC_RESOURCE_DIR "/scenarios/demo.json");
+  EXPECT_GT(demo.steps().size(), 10u);
+
+  sim::Call call;
+  call.name = "on_game_message";
+  call.args = Json::array({102, R"({"chair":1,"card":47})"});
+  EXPECT_EQ(call.line(), R"(on_game_message(102, {"card":47,"chair":1}))");
+  call.name = "get_user_data";
+  call.args = Json::array({0});
+  call.result = "{\"nickname\":\"\xD5\xC5\xCE\xB0\"}";  // GBK shown converted
+  EXPECT_EQ(call.line(), R"(get_user_data(0) → "{\"nickname\":\"张伟\"}"(gbk))");
 }
 
 }  // namespace

@@ -215,6 +215,17 @@ TEST(SimHostSettings, SurviveARestartOfTheHost) {
     EXPECT_EQ(h.host().get_config_value("228_version", "0"), "101");
     EXPECT_EQ(h.host().get_config_value("昵称", ""), "张伟");
   }
+  // A save that cannot be written reports false and keeps the value saved before.
+  {
+    sim::SimHost h({folder});
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "a file where the folder was";
+    EXPECT_FALSE(h.host().set_config_value("228_version", "102"));
+    EXPECT_EQ(h.host().get_config_value("228_version", "0"), "101");
+    std::filesystem::remove(folder);
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(h.host().set_config_value("228_version", "101"));
+  }
   // A file that is not a settings object is set aside, not trusted and not lost.
   std::ofstream(folder / "settings.json") << "[1, 2";
   {

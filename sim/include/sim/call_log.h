@@ -3,6 +3,7 @@
 // every entry callback the host delivers (host to client), in order, each with its arguments as JSON
 // and a readable line. Tests read it; the demo prints it.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,12 +26,18 @@ struct Call {
   bool query = false;  // a function that only answers (get_..., is_..., conversions)
 
   // "name(arg, arg) → result" with texts quoted; GBK texts are shown converted when they are not UTF-8.
-  std::string line() const;
+  // `message_name` names a message id (the first argument of a message going either way).
+  std::string line(const std::function<std::string(int)>& message_name = nullptr) const;
 };
 
 class CallLog {
  public:
-  void add(Call call) { calls_.push_back(std::move(call)); }
+  void add(Call call) {
+    calls_.push_back(std::move(call));
+    if (listener_) listener_(calls_.back());
+  }
+  // Called with every call as it is added (the demo prints them as they happen).
+  void set_listener(std::function<void(const Call&)> listener) { listener_ = std::move(listener); }
   const std::vector<Call>& calls() const { return calls_; }
   std::size_t size() const { return calls_.size(); }
   void clear() { calls_.clear(); }
@@ -44,9 +51,15 @@ class CallLog {
   // Readable lines, "client → host: ..." and "host → client: ...". Queries are left out unless asked
   // for, since a running table asks the clock and the battery every frame.
   std::vector<std::string> lines(bool with_queries = false) const;
+  // The line of one call as `lines` writes it.
+  std::string line_of(const Call& call) const;
+  // Names message ids in the lines (from the part of the system that defines the messages).
+  void set_message_name(std::function<std::string(int)> name) { message_name_ = std::move(name); }
 
  private:
   std::vector<Call> calls_;
+  std::function<void(const Call&)> listener_;
+  std::function<std::string(int)> message_name_;
 };
 
 }  // namespace sim

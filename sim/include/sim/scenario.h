@@ -143,7 +143,8 @@ struct RunOptions {
   double frame_seconds = 1.0 / 60.0;
   // Called on every frame with its length: steps the engine.
   std::function<void(double)> engine_step;
-  // Called once the host is set up and before the module is loaded (to add functions or data).
+  // Called once the host is set up and before the module is loaded (to add functions or data, or
+  // to listen to the call log).
   std::function<void(SimHost&)> prepare;
 };
 
