@@ -469,3 +469,73 @@ inline std::vector<FrameSize> atlas_frames(const std::string& atlas) {
 }
 
 }  // namespace layout3d
+
+// ---- Table view ---------------------------------------------------------------------------
+namespace layout3d {
+
+// The table atlas: the wind clock, its inner dial, per seat the wind glyph ("clock_" own wind "_"
+// seat number) and the highlight (the same with the seat number + 1, also for wind 0), and the
+// four lights.
+inline std::vector<FrameSize> table_atlas_frames() {
+  std::vector<FrameSize> out = {{"clock_bg.png", 180, 180}, {"clock_bg2.png", 120, 120}};
+  for (int f = 0; f <= 4; ++f) {
+    for (int n : {11, 21, 31, 41}) {
+      if (f > 0) out.push_back({"clock_" + std::to_string(f) + "_" + std::to_string(n) + ".png", 36, 36});
+      out.push_back({"clock_" + std::to_string(f) + "_" + std::to_string(n + 1) + ".png", 180, 180});
+    }
+  }
+  for (int n = 1; n <= 4; ++n) out.push_back({"clock_guang" + std::to_string(n) + ".png", 160, 160});
+  return out;
+}
+
+struct TableImage {
+  std::string name;  // below "layout3d/table/"
+  int w, h;
+  std::array<uint8_t, 3> fill;
+};
+
+// Tones of the eight backgrounds (and of the images of "layout3d/table/" itself).
+inline std::array<uint8_t, 3> background_tone(int folder) {
+  static constexpr std::array<std::array<uint8_t, 3>, 9> tones = {{{40, 96, 64},
+                                                                    {36, 104, 70},
+                                                                    {30, 78, 112},
+                                                                    {112, 46, 46},
+                                                                    {92, 70, 40},
+                                                                    {70, 50, 100},
+                                                                    {34, 96, 100},
+                                                                    {80, 80, 84},
+                                                                    {100, 80, 30}}};
+  return tones[static_cast<size_t>(folder) % tones.size()];
+}
+
+// The files of one background folder (0: "layout3d/table/" itself, 1 to 8: the numbered folders).
+// The side pieces are kTablePieceWidth wide, so that the design screen's side anchors are the
+// ones the layout files were made for.
+inline std::vector<TableImage> table_images(int folder) {
+  const std::string dir = folder == 0 ? "" : std::to_string(folder) + "/";
+  const auto tone = background_tone(folder);
+  const std::array<uint8_t, 3> cloth = {static_cast<uint8_t>(tone[0] + 30), static_cast<uint8_t>(tone[1] + 40),
+                                        static_cast<uint8_t>(tone[2] + 30)};
+  const int piece = static_cast<int>(kTablePieceWidth);
+  std::vector<TableImage> out = {{dir + "room_bg1.jpg", 1800, 750, tone},
+                                 {dir + "table.png", 1700, 660, cloth},
+                                 {dir + "table1.png", piece, 660, cloth},
+                                 {dir + "table2.png", static_cast<int>(kTableMiddleMin), 660, cloth},
+                                 {dir + "table3.png", piece, 660, cloth}};
+  if (folder == 0) {
+    out.push_back({"tablemask1.png", 200, 750, {12, 12, 12}});
+    out.push_back({"tablemask3.png", 200, 750, {12, 12, 12}});
+  }
+  return out;
+}
+
+inline constexpr int kBackgroundFolders = 8;
+
+// The countdown's bitmap font: the ten digits.
+inline Json countdown_font() {
+  Json glyphs = Json::object();
+  for (char c = '0'; c <= '9'; ++c) glyphs[std::string(1, c)] = {{"advance", 22}};
+  return {{"size", 36}, {"line_height", 40}, {"glyphs", glyphs}};
+}
+
+}  // namespace layout3d
