@@ -3,8 +3,26 @@
 // the wind clock's frame names, and the countdown's text and clock.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace client {
+
+// Images of the table view: files of a background folder, masks of "layout3d/table/", frames of
+// the table atlas and the countdown font.
+namespace table_images {
+inline constexpr std::string_view background = "room_bg1.jpg";
+inline constexpr std::string_view one_piece = "table.png";
+inline constexpr std::string_view left_piece = "table1.png";
+inline constexpr std::string_view middle_piece = "table2.png";
+inline constexpr std::string_view right_piece = "table3.png";
+inline constexpr std::string_view left_mask = "tablemask1.png";
+inline constexpr std::string_view right_mask = "tablemask3.png";
+inline constexpr std::string_view atlas = "table.plist";
+inline constexpr std::string_view atlas_sheet = "table.png";
+inline constexpr std::string_view clock = "clock_bg.png";
+inline constexpr std::string_view dial = "clock_bg2.png";
+inline constexpr std::string_view font = "num_jsq.fnt";
+}  // namespace table_images
 
 // Placement of the table for a visible size, given the image widths of the side pieces.
 struct table_geometry {
