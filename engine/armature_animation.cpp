@@ -1,0 +1,93 @@
+#include "engine/armature_animation.h"
+
+#include <cmath>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+// Virtual-clock steps add up in floating point; an end that falls within this of a step counts
+// as reached on that step.
+constexpr double kEpsilon = 1e-9;
+}  // namespace
+
+ArmatureAnimation::ArmatureAnimation(ArmatureDataPtr data, Armature* owner)
+    : data_(std::move(data)), owner_(owner) {}
+
+int ArmatureAnimation::movement_count() const { return data_ ? static_cast<int>(data_->movements.size()) : 0; }
+
+int ArmatureAnimation::current_frame_index() const {
+  if (index_ < 0 || !data_) return 0;
+  return static_cast<int>(std::floor(elapsed_ * data_->frame_rate + kEpsilon));
+}
+
+void ArmatureAnimation::play(std::string_view movement, int loop) {
+  if (data_) {
+    for (size_t i = 0; i < data_->movements.size(); ++i) {
+      if (data_->movements[i].name == movement) return start_movement(static_cast<int>(i), loop);
+    }
+  }
+  stop();
+  log::print("armature: no movement \"" + std::string(movement) + "\" in \"" + (data_ ? data_->name : "") + "\"");
+}
+
+void ArmatureAnimation::play_with_index(int index, int loop) {
+  if (index >= 0 && index < movement_count()) return start_movement(index, loop);
+  stop();
+  log::print("armature: no movement " + std::to_string(index) + " in \"" + (data_ ? data_->name : "") + "\"");
+}
+
+void ArmatureAnimation::start_movement(int index, int loop) {
+  const MovementData& m = data_->movements[static_cast<size_t>(index)];
+  ++generation_;
+  index_ = index;
+  current_ = m.name;
+  duration_ = m.duration;
+  loop_ = loop < 0 ? m.loop : loop != 0;
+  elapsed_ = 0;
+  playing_ = true;
+  paused_ = false;
+  complete_ = false;
+  start_pending_ = true;
+}
+
+void ArmatureAnimation::stop() {
+  ++generation_;
+  playing_ = false;
+  start_pending_ = false;
+}
+
+void ArmatureAnimation::emit(MovementEventType type) {
+  if (callback_) {
+    auto cb = callback_;  // the callback may replace itself
+    cb(owner_, type, current_);
+  }
+}
+
+void ArmatureAnimation::update(double dt) {
+  if (!playing_ || paused_) return;
+  unsigned gen = generation_;
+  if (start_pending_) {
+    start_pending_ = false;
+    emit(MovementEventType::start);
+    if (gen != generation_ || !playing_) return;
+  }
+  if (std::isfinite(dt) && dt > 0) elapsed_ += dt;
+  if (loop_) {
+    if (duration_ <= 0) return;  // a looping movement of no length never completes a round
+    while (elapsed_ + kEpsilon >= duration_) {
+      elapsed_ = std::max(0.0, elapsed_ - duration_);
+      emit(MovementEventType::loop_complete);
+      if (gen != generation_ || !playing_) return;
+    }
+    return;
+  }
+  if (elapsed_ + kEpsilon >= duration_) {
+    elapsed_ = duration_;
+    playing_ = false;
+    complete_ = true;
+    emit(MovementEventType::complete);
+  }
+}
+
+}  // namespace engine

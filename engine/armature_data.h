@@ -1,0 +1,54 @@
+#pragma once
+// Skeletal animation data: our JSON armature file under the name the caller uses (e.g.
+// "xxx.ExportJson"). A file holds one or more armatures, each with bones and movements.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct BoneData {
+  std::string name;
+  std::string parent;                 // empty for a bone on the armature itself
+  float x = 0, y = 0;                 // place relative to the parent bone (or the armature)
+  std::vector<std::string> displays;  // sprite-frame or image names
+  int display_index = 0;              // shown at first; -1 shows nothing
+};
+
+struct MovementData {
+  std::string name;
+  int duration_frames = 0;
+  double duration = 0;  // seconds
+  bool loop = false;
+};
+
+struct ArmatureData {
+  std::string name;
+  std::string file;
+  double frame_rate = 24;
+  std::vector<BoneData> bones;
+  std::vector<MovementData> movements;
+  const MovementData* movement(std::string_view name) const;
+};
+using ArmatureDataPtr = std::shared_ptr<const ArmatureData>;
+
+class ArmatureDataManager {
+ public:
+  static ArmatureDataManager& instance();
+  // Loads the armatures of a file (again after a removal). A missing or malformed file adds
+  // nothing and prints one debug line. True when loaded.
+  bool add_armature_file_info(std::string_view file);
+  void remove_armature_file_info(std::string_view file);
+  void remove_all();
+  ArmatureDataPtr get_armature_data(std::string_view name) const;
+
+ private:
+  ArmatureDataManager() = default;
+  std::map<std::string, ArmatureDataPtr, std::less<>> armatures_;
+  std::set<std::string, std::less<>> files_;
+};
+
+}  // namespace engine

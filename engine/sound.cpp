@@ -1,0 +1,64 @@
+#include "engine/sound.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/file_utils.h"
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+float clamp_volume(float v) { return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f; }
+}  // namespace
+
+SoundEngine& SoundEngine::instance() {
+  static SoundEngine engine;
+  return engine;
+}
+
+bool SoundEngine::check(std::string_view file) const {
+  if (FileUtils::instance().is_file_exist(file)) return true;
+  log::print("sound: missing file \"" + std::string(file) + "\"");
+  return false;
+}
+
+int SoundEngine::play_effect(std::string_view file, bool loop) {
+  int handle = next_handle_++;
+  bool found = check(file);
+  if (found) playing_.insert(handle);
+  events_.push_back({SoundEvent::Kind::play_effect, std::string(file), handle, loop, found});
+  return handle;
+}
+
+void SoundEngine::stop_effect(int handle) {
+  playing_.erase(handle);
+  events_.push_back({SoundEvent::Kind::stop_effect, {}, handle, false, true});
+}
+
+void SoundEngine::stop_all_effects() {
+  playing_.clear();
+  events_.push_back({SoundEvent::Kind::stop_all_effects, {}, 0, false, true});
+}
+
+void SoundEngine::play_music(std::string_view file, bool loop) {
+  bool found = check(file);
+  music_ = found ? std::string(file) : std::string();
+  events_.push_back({SoundEvent::Kind::play_music, std::string(file), 0, loop, found});
+}
+
+void SoundEngine::stop_music() {
+  music_.clear();
+  events_.push_back({SoundEvent::Kind::stop_music, {}, 0, false, true});
+}
+
+void SoundEngine::set_effects_volume(float volume) { effects_volume_ = clamp_volume(volume); }
+void SoundEngine::set_music_volume(float volume) { music_volume_ = clamp_volume(volume); }
+
+void SoundEngine::reset() {
+  playing_.clear();
+  music_.clear();
+  events_.clear();
+  effects_volume_ = music_volume_ = 1.f;
+}
+
+}  // namespace engine

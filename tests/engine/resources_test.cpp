@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "engine/armature_data.h"
+#include "engine/bitmap_font.h"
+#include "engine/file_utils.h"
+#include "engine/log.h"
+#include "engine/sound.h"
+#include "engine/sprite_frame_cache.h"
+#include "engine/texture_cache.h"
+#include "engine_fixture.h"
+
+using namespace engine;
+
+class Resources : public test::EngineFixture {};
+
+TEST_F(Resources, FileUtilsSearchesThePathsInOrder) {
+  FileUtils& f = FileUtils::instance();
+  EXPECT_TRUE(f.is_file_exist("ui.plist"));
+  EXPECT_EQ(f.full_path_for("ui.plist"), std::string(TC_TEST_DATA_DIR) + "/engine/ui.plist");
+  EXPECT_FALSE(f.is_file_exist("nope.plist"));
+  EXPECT_EQ(f.get_string_from_file("nope.plist"), "");
+  EXPECT_EQ(f.full_path_for(""), "");
+  EXPECT_NE(f.get_string_from_file("ui.plist").find("btn_normal.png"), std::string::npos);
+  // An absolute name is used as it stands.
+  EXPECT_TRUE(f.is_file_exist(f.full_path_for("digits.fnt")));
+  EXPECT_EQ(FileUtils::folder_of("a/b/c.png"), "a/b/");
+  EXPECT_EQ(FileUtils::folder_of("c.png"), "");
+}
+
+TEST_F(Resources, TextureSizeComesFromThePngHeaderAndAMissingImageIsEmpty) {
+  auto& cache = TextureCache::instance();
+  auto tex = cache.add_image("button.png");
+  EXPECT_EQ(tex->width, 120);
+  EXPECT_EQ(tex->height, 60);
+  EXPECT_EQ(cache.add_image("button.png"), tex);
+  {
+    log::Capture cap;
+    auto missing = cache.add_image("missing.png");
+    ASSERT_NE(missing, nullptr);
+    EXPECT_TRUE(missing->empty());
+    EXPECT_EQ(cap.lines().size(), 1u);
+    // A file that is no PNG is just as empty.
+    EXPECT_TRUE(cache.add_image("ui.plist")->empty());
+  }
+  int w = 0, h = 0;
+  EXPECT_FALSE(read_png_size("\x89PNG", w, h));
+  cache.remove_all();
+  EXPECT_EQ(cache.size(), 0u);
+  EXPECT_EQ(cache.get("button.png"), nullptr);
+}
+
+TEST_F(Resources, SpriteFramesShareOneNameSpaceAndUnloadByAtlas) {
+  auto& cache = SpriteFrameCache::instance();
+  ASSERT_TRUE(cache.add_sprite_frames("ui.plist"));
+  auto normal = cache.get_sprite_frame("btn_normal.png");
+  ASSERT_NE(normal, nullptr);
+  EXPECT_TRUE(normal->has_picture());
+  EXPECT_EQ(normal->texture->width, 64);
+  EXPECT_FLOAT_EQ(cache.get_sprite_frame("btn_pressed.png")->x, 32);
+  EXPECT_FLOAT_EQ(cache.get_sprite_frame("FX_3.png")->width, 43);
+  EXPECT_FALSE(cache.get_sprite_frame("FX_3.png")->has_picture());  // no sheet place
+
+  // The later atlas takes a shared name; unloading the first keeps what the second owns.
+  ASSERT_TRUE(cache.add_sprite_frames("other.plist"));
+  EXPECT_FLOAT_EQ(cache.get_sprite_frame("shared.png")->width, 20);
+  cache.remove_sprite_frames_from_file("ui.plist");
+  EXPECT_EQ(cache.get_sprite_frame("btn_normal.png"), nullptr);
+  EXPECT_NE(cache.get_sprite_frame("shared.png"), nullptr);
+  EXPECT_NE(cache.get_sprite_frame("only_other.png"), nullptr);
+  EXPECT_FALSE(cache.is_loaded("ui.plist"));
+  // Loading again after unloading brings the frames back.
+  ASSERT_TRUE(cache.add_sprite_frames("ui.plist"));
+  EXPECT_NE(cache.get_sprite_frame("btn_normal.png"), nullptr);
+
+  log::Capture cap;
+  EXPECT_FALSE(cache.add_sprite_frames("layout3d/plist/none.plist"));
+  EXPECT_FALSE(cache.add_sprite_frames("button.png"));  // not JSON
+  EXPECT_EQ(cap.lines().size(), 2u);
+}
+
+TEST_F(Resources, BitmapFontGivesAdvancesAndEmptiesOnRemoveAll) {
+  auto& cache = BitmapFontCache::instance();
+  auto font = cache.get("digits.fnt");
+  ASSERT_NE(font, nullptr);
+  EXPECT_FLOAT_EQ(font->line_height, 36);
+  EXPECT_FLOAT_EQ(font->line_width("+12万"), 20 + 18 + 18 + 30);
+  EXPECT_FLOAT_EQ(font->line_width("x"), 0);  // a glyph the font lacks
+  EXPECT_EQ(cache.get("digits.fnt"), font);
+  cache.remove_all();
+  EXPECT_EQ(cache.size(), 0u);
+  log::Capture cap;
+  EXPECT_EQ(cache.get("missing.fnt"), nullptr);
+  EXPECT_EQ(cap.lines().size(), 1u);
+}
+
+TEST_F(Resources, ArmatureFilesAddAndRemoveTheirArmatures) {
+  auto& m = ArmatureDataManager::instance();
+  ASSERT_TRUE(m.add_armature_file_info("claim_fx.ExportJson"));
+  auto data = m.get_armature_data("claim_fx");
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->bones.size(), 3u);
+  EXPECT_EQ(data->bones[2].display_index, -1);
+  ASSERT_NE(data->movement("dh_chi"), nullptr);
+  EXPECT_DOUBLE_EQ(data->movement("dh_chi")->duration, 16 / 20.0);
+  EXPECT_EQ(data->movement("idle")->duration_frames, 10);
+  EXPECT_TRUE(data->movement("idle")->loop);
+  EXPECT_NE(m.get_armature_data("second_in_file"), nullptr);
+  m.remove_armature_file_info("claim_fx.ExportJson");
+  EXPECT_EQ(m.get_armature_data("claim_fx"), nullptr);
+  EXPECT_EQ(m.get_armature_data("second_in_file"), nullptr);
+  log::Capture cap;
+  EXPECT_FALSE(m.add_armature_file_info("resources/armature/none.ExportJson"));
+  EXPECT_EQ(cap.lines().size(), 1u);
+}
+
+TEST_F(Resources, SoundRecordsEffectsWithHandlesAndLoopingMusic) {
+  auto& s = SoundEngine::instance();
+  int a = s.play_effect("button.png");
+  int b = s.play_effect("button.png", true);
+  EXPECT_NE(a, b);
+  EXPECT_TRUE(s.is_effect_playing(a));
+  s.stop_effect(a);
+  EXPECT_FALSE(s.is_effect_playing(a));
+  EXPECT_TRUE(s.is_effect_playing(b));
+  s.stop_all_effects();
+  EXPECT_FALSE(s.is_effect_playing(b));
+  s.play_music("panel.png");
+  EXPECT_TRUE(s.is_music_playing());
+  ASSERT_EQ(s.events().back().kind, SoundEvent::Kind::play_music);
+  EXPECT_TRUE(s.events().back().loop);
+  s.stop_music();
+  EXPECT_FALSE(s.is_music_playing());
+  EXPECT_EQ(s.events().size(), 6u);
+  s.set_music_volume(3.f);
+  s.set_effects_volume(-1.f);
+  EXPECT_FLOAT_EQ(s.music_volume(), 1.f);
+  EXPECT_FLOAT_EQ(s.effects_volume(), 0.f);
+  log::Capture cap;
+  int c = s.play_effect("resources/sound/none.mp3");
+  EXPECT_GT(c, 0);
+  EXPECT_FALSE(s.is_effect_playing(c));
+  EXPECT_FALSE(s.events().back().found);
+  EXPECT_EQ(cap.lines().size(), 1u);
+}
