@@ -1,9 +1,7 @@
 #include "src/cards_3d_layout_files.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/error.h"
+#include "engine/file_utils.h"
 #include "engine/log.h"
 
 namespace client {
@@ -23,14 +21,6 @@ int capacity_of_slot(int slot) {
 std::string file_of_slot(int slot) {
   const int block = (slot - 1) / 4, side = (slot - 1) % 4;
   return "layout_" + std::string(kKindWords[block]) + "_cards_" + std::string(kSideWords[side]) + ".json";
-}
-
-std::optional<std::string> read_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 bool blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
@@ -69,10 +59,11 @@ void cards_3d_layout_files::initLayout(const std::string& folder, double visible
 
 void cards_3d_layout_files::readLayoutFromFile(const std::string& path, int slot) {
   check_slot(slot);
-  const std::optional<std::string> text = read_text(path);
+  // A missing file reads as the empty text.
+  const std::string text = engine::FileUtils::instance().get_string_from_file(path);
   engine::Json value = engine::Json::object();
-  if (text && !blank(*text)) {
-    if (auto parsed = engine::json::try_parse(*text); parsed && parsed->is_object()) {
+  if (!blank(text)) {
+    if (auto parsed = engine::json::try_parse(text); parsed && parsed->is_object()) {
       value = std::move(*parsed);
     } else {
       engine::log::print("layout file is not a JSON object: " + path);

@@ -13,8 +13,8 @@
 
 namespace client {
 
-// The layout configuration folder below `root` (the full path of "layout3d/"): a missing player
-// count is 4 and 3 reads as 4; a missing hand size is 14.
+// The layout configuration folder below `root` ("layout3d/", found through the engine's search
+// paths): a missing player count is 4 and 3 reads as 4; a missing hand size is 14.
 std::string layout_folder(std::string_view root, std::optional<int> player_count, std::optional<int> hand_size);
 
 // The list of a hidden or laid-open hand of `count` tiles ("items_2" .. "items_17").
@@ -44,7 +44,8 @@ class cards_3d_layout_files {
 
   void setOnlineLog(OnlineLog log) { online_log_ = std::move(log); }
 
-  // Reads the twenty files of `folder` in slot order and sets the anchors. `left_x` and `right_x`
+  // Reads the twenty files of `folder` (a name for the engine's file utilities) in slot order and
+  // sets the anchors. `left_x` and `right_x`
   // are the table view's side pieces, measured from the screen's centre.
   void initLayout(const std::string& folder, double visible_width, double left_x, double right_x);
   // A missing or empty file, or one that is not JSON, leaves an empty object in the slot, so the

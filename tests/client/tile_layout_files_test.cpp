@@ -124,7 +124,7 @@ TEST(TileLayoutFiles, NearerTilesAreDrawnInFront) {
 struct LayoutFixture : ::testing::Test {
   void SetUp() override {
     files.setOnlineLog([this](const std::string& line) { online.push_back(line); });
-    files.initLayout(kFolder, 1334, kLeftPieceX, -kLeftPieceX);
+    files.initLayout(layout_folder(Layout3DPath, 4, 17), 1334, kLeftPieceX, -kLeftPieceX);
   }
   cards_3d_layout_files files;
   std::vector<std::string> online;
