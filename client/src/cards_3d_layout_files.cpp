@@ -3,6 +3,8 @@
 #include "engine/error.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "frame/src/module.h"
+#include "host/host.h"
 
 namespace client {
 namespace {
@@ -26,6 +28,13 @@ std::string file_of_slot(int slot) {
 bool blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 void check_slot(int slot) { engine::check_index(slot - 1, LayoutIndex::count, "layout slot"); }
+
+// The host's online log, called directly; none when no client is loaded or the host lacks it.
+const std::function<void(const host::Text&)>* online_log() {
+  client_module* module = client_module::current();
+  if (module == nullptr || !module->host().write_online_logs) return nullptr;
+  return &module->host().write_online_logs;
+}
 
 }  // namespace
 
@@ -119,8 +128,8 @@ cards_3d_layout_files::LayoutInfo cards_3d_layout_files::getLayoutInfo(int seat,
   const LayoutOffset& offset = _layout_offset[*slot];
   info.x = offset.forceX ? offset.x : engine::json::get_number(file, "x");
   info.y = engine::json::get_number(file, "y");
-  if (online_log_ && (position < 1 || position > capacity_of_slot(*slot))) {
-    online_log_("i:" + std::to_string(*slot) + " pos:" + std::to_string(position));
+  if (auto* log = online_log(); log && (position < 1 || position > capacity_of_slot(*slot))) {
+    (*log)("i:" + std::to_string(*slot) + " pos:" + std::to_string(position));
   }
   const engine::Json& items = engine::json::get(file, list);
   if (items.is_array() && position >= 1 && static_cast<size_t>(position) <= items.size() &&
@@ -131,7 +140,7 @@ cards_3d_layout_files::LayoutInfo cards_3d_layout_files::getLayoutInfo(int seat,
 }
 
 std::string_view cards_3d_layout_files::handListName(int count) const {
-  if (count >= 18 && online_log_) online_log_("count:" + std::to_string(count));
+  if (auto* log = online_log(); log && count >= 18) (*log)("count:" + std::to_string(count));
   return hand_list_name(count);
 }
 

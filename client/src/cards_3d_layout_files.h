@@ -3,7 +3,6 @@
 // seats' piles with the table's side pieces, and the lookup of one tile's layout entry. The
 // layout object holds one of these and answers every placement question through it.
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,9 +24,6 @@ bool is_entry_for(const engine::Json* entry, int position);
 
 class cards_3d_layout_files {
  public:
-  // A line for the host's online log; empty when the host does not offer `write_online_logs`.
-  using OnlineLog = std::function<void(const std::string&)>;
-
   struct LayoutOffset {
     bool forceX = false;
     bool forceY = false;
@@ -41,8 +37,6 @@ class cards_3d_layout_files {
     double y = 0;
     int zorder = 0;
   };
-
-  void setOnlineLog(OnlineLog log) { online_log_ = std::move(log); }
 
   // Reads the twenty files of `folder` (a name for the engine's file utilities) in slot order and
   // sets the anchors. `left_x` and `right_x`
@@ -58,6 +52,7 @@ class cards_3d_layout_files {
   // Throws the runtime error for a seat or kind word without a slot.
   LayoutInfo getLayoutInfo(int seat, std::string_view kind, std::string_view list, int position) const;
   // The list for a hand of `count` tiles; 18 or more also sends "count:" + count to the online log.
+  // Both diagnostic lines go to the loaded client's host, only when it offers `write_online_logs`.
   std::string_view handListName(int count) const;
 
   const engine::Json& layout(int slot) const;
@@ -66,7 +61,6 @@ class cards_3d_layout_files {
  private:
   std::array<engine::Json, LayoutIndex::count + 1> _layout{};  // index 0 unused
   std::array<LayoutOffset, LayoutIndex::count + 1> _layout_offset{};
-  OnlineLog online_log_;
 };
 
 }  // namespace client

@@ -8,6 +8,8 @@
 #include "engine/error.h"
 #include "engine/json.h"
 #include "engine/log.h"
+#include "frame/src/module.h"
+#include "host/host.h"
 #include "src/cards_3d_layout_files.h"
 #include "tools/layout3d_model.h"
 
@@ -121,11 +123,14 @@ TEST(TileLayoutFiles, NearerTilesAreDrawnInFront) {
   }
 }
 
+// A loaded client whose host keeps its online log.
 struct LayoutFixture : ::testing::Test {
   void SetUp() override {
-    files.setOnlineLog([this](const std::string& line) { online.push_back(line); });
+    host.write_online_logs = [this](const std::string& line) { online.push_back(line); };
     files.initLayout(layout_folder(Layout3DPath, 4, 17), 1334, kLeftPieceX, -kLeftPieceX);
   }
+  host::Host host;
+  client_module module{host};
   cards_3d_layout_files files;
   std::vector<std::string> online;
 };
@@ -185,7 +190,7 @@ TEST_F(LayoutFixture, DiagnosticLinesGoToTheOnlineLogOnlyWhenOffered) {
   EXPECT_EQ(online, (std::vector<std::string>{"i:11 pos:37", "count:18", "i:18 pos:18", "i:4 pos:6", "i:5 pos:0"}));
 
   online.clear();
-  files.setOnlineLog(nullptr);  // a host without write_online_logs
+  host.switch_off("write_online_logs");
   files.handListName(20);
   EXPECT_EQ(files.getLayoutInfo(U::right, "out", "items", 37).entry, nullptr);
   EXPECT_TRUE(online.empty());
