@@ -105,3 +105,165 @@ TEST(TileTableCountdown, TwoDigitsOnTheTenthSecondTick) {
 }
 
 }  // namespace
+
+// ---- The view itself ----------------------------------------------------------------------
+
+#include "engine/scene.h"
+#include "src/cards_3d_layout_files.h"
+#include "src/table_3d_layout.h"
+#include "tile_fixture.h"
+#include "tools/layout3d_model.h"
+
+namespace {
+
+using namespace client;
+
+struct TableViewTest : tile_test::TileFixture {
+  void build(double W, std::optional<int> background = std::nullopt) {
+    layer = engine::Layer::create();
+    layer->set_position(W / 2, 375);
+    scene->add_child(layer);
+    view.init(*layer, {W, 750}, background);
+  }
+  engine::LayerPtr layer;
+  table_3d_layout view;
+};
+
+TEST_F(TableViewTest, DesignScreenHasThreePiecesAndTheLayoutFilesAnchors) {
+  build(1334);
+  ASSERT_EQ(view.root()->children().size(), 6u);
+  EXPECT_EQ(view.root()->children()[0].get(), view.background());
+  EXPECT_EQ(view.root()->children()[5].get(), view.clock());
+  EXPECT_TRUE(view.threePieceTable()->is_visible());
+  EXPECT_FALSE(view.onePieceTable()->is_visible());
+  EXPECT_EQ(picture(view.leftTable()), "layout3d/table/1/table1.png");
+  EXPECT_DOUBLE_EQ(view.leftTableX(), -320 - 173.5);
+  EXPECT_DOUBLE_EQ(view.rightTableX(), 320 + 173.5);
+  EXPECT_DOUBLE_EQ(view.middleTable()->scale_x(), 1.0);
+  EXPECT_FALSE(view.clock()->is_visible());
+  EXPECT_EQ(view.timeLabel()->string(), "");
+  // The side anchors that the table gives are those the layout files were made for.
+  cards_3d_layout_files files;
+  files.configLayoutOffset(1334, view.leftTableX(), view.rightTableX());
+  EXPECT_DOUBLE_EQ(files.layoutOffset(LayoutIndex::heap_left).x, layout3d::kLeftAnchor);
+  EXPECT_DOUBLE_EQ(files.layoutOffset(LayoutIndex::heap_right).x, layout3d::kRightAnchor);
+}
+
+TEST_F(TableViewTest, WideScreenShowsOnePieceAndMovesTheSidePiecesIn) {
+  build(1624, 3);
+  EXPECT_FALSE(view.threePieceTable()->is_visible());
+  EXPECT_TRUE(view.onePieceTable()->is_visible());
+  EXPECT_EQ(picture(view.onePieceTable()), "layout3d/table/4/table.png");
+  const double M = 1624 - 2 * 347;
+  EXPECT_DOUBLE_EQ(view.leftTableX(), -M / 2 - 173.5 + 130);
+  EXPECT_DOUBLE_EQ(view.middleTable()->scale_x(), M / 640);
+  cards_3d_layout_files files;
+  files.configLayoutOffset(1624, view.leftTableX(), view.rightTableX());
+  EXPECT_DOUBLE_EQ(files.layoutOffset(LayoutIndex::wall_left).x, 812 - M / 2 - 173.5 + 130 + 40);
+  EXPECT_DOUBLE_EQ(files.layoutOffset(LayoutIndex::out_left).x, 812 - 337.5);
+
+  view.updateTable(std::nullopt);
+  EXPECT_EQ(picture(view.background()), "layout3d/table/room_bg1.jpg");
+  EXPECT_EQ(picture(view.rightTable()), "layout3d/table/table3.png");
+  EXPECT_TRUE(view.rightTable()->picture().frame());
+  view.updateTable(7);
+  EXPECT_EQ(picture(view.middleTable()), "layout3d/table/8/table2.png");
+  EXPECT_DOUBLE_EQ(view.leftTableX(), -M / 2 - 173.5 + 130);  // nothing moves
+}
+
+TEST_F(TableViewTest, WindClockLightsEverySeatForEveryWind) {
+  build(1334);
+  view.showDirectionClock(true);
+  EXPECT_TRUE(view.clock()->is_visible());
+  // Before a wind: no glyphs, and the highlights carry wind 0.
+  EXPECT_EQ(view.glyph(UserIndex::down), nullptr);
+  EXPECT_EQ(picture(view.highlight(UserIndex::up)), "clock_0_32.png");
+  for (int feng = TableFeng::east; feng <= TableFeng::south; ++feng) {
+    view.setSelfDirection(feng);
+    for (int pos = UserIndex::left; pos <= UserIndex::up; ++pos) {
+      SCOPED_TRACE(feng * 10 + pos);
+      EXPECT_EQ(picture(view.glyph(pos)), clock_glyph_frame(feng, pos));
+      EXPECT_EQ(picture(view.highlight(pos)), clock_highlight_frame(feng, pos));
+      EXPECT_TRUE(view.highlight(pos)->picture().frame());
+      EXPECT_EQ(view.highlight(pos)->opacity(), 0);
+      EXPECT_EQ(view.light(pos)->opacity(), 0);
+      EXPECT_DOUBLE_EQ(view.light(pos)->position_y(), -9);
+    }
+    // Only this wind's images: four glyphs, four highlights, four lights, the dial and the digits.
+    EXPECT_EQ(view.clock()->child_count(), 14u);
+  }
+
+  // The seat to play: its light steady, its highlight blinking 1 s in and 1 s out.
+  view.turnOffAllLight();
+  view.turnOffAll();
+  view.lightLightDirection(UserIndex::right);
+  view.lightDirection(UserIndex::right);
+  EXPECT_EQ(view.light(UserIndex::right)->opacity(), 255);
+  EXPECT_TRUE(view.light(UserIndex::right)->is_visible());
+  engine::director().advance(1.0);
+  EXPECT_EQ(view.highlight(UserIndex::right)->opacity(), 255);
+  engine::director().advance(1.0);
+  EXPECT_EQ(view.highlight(UserIndex::right)->opacity(), 0);
+  engine::director().advance(0.5);
+  EXPECT_GT(view.highlight(UserIndex::right)->opacity(), 100);
+  EXPECT_EQ(view.highlight(UserIndex::left)->opacity(), 0);
+
+  // Another seat: everything goes out first; -1 (the ready countdown) lights nothing.
+  for (int pos : {UserIndex::up, -1}) {
+    view.turnOffAllLight();
+    view.turnOffAll();
+    view.lightLightDirection(pos);
+    view.lightDirection(pos);
+    engine::director().advance(3.0);
+    EXPECT_FALSE(view.light(UserIndex::right)->is_visible());
+    EXPECT_EQ(view.highlight(UserIndex::right)->opacity(), 0);
+    EXPECT_TRUE(view.highlight(UserIndex::right)->is_visible());  // shown, transparent
+    EXPECT_EQ(view.highlight(UserIndex::right)->running_action_count(), 0u);
+  }
+  EXPECT_FALSE(view.light(UserIndex::up)->is_visible());
+}
+
+TEST_F(TableViewTest, CountdownRunsOnTheTenthSecondTick) {
+  build(1334);
+  int time_up = 0;
+  view.setTimeUpFunc([&] { ++time_up; });
+  view.setTimeUpFunc(nullptr);  // ignored
+  view.setTime(7, true);
+  EXPECT_EQ(view.timeLabel()->string(), "07");
+  std::vector<std::string> shown = {"07"};
+  for (int i = 0; i < 100 && view.countdownRunning(); ++i) {
+    engine::director().step(0.1);
+    if (shown.back() != view.timeLabel()->string()) shown.push_back(view.timeLabel()->string());
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"07", "06", "05", "04", "03", "02", "01", "00"}));
+  EXPECT_EQ(time_up, 1);
+  EXPECT_NEAR(engine::director().time(), 7.2, 1e-9);  // ends about n + 0.1 s after it began
+  engine::director().advance(1.0);
+  EXPECT_EQ(time_up, 1);
+
+  // A new countdown replaces the running one without a time-up call; hiding goes on counting.
+  view.setTime(5, true);
+  engine::director().advance(0.55);
+  view.showTime(false);
+  view.setTime(3, true);
+  EXPECT_EQ(view.timeLabel()->string(), "03");
+  engine::director().advance(1.05);
+  EXPECT_FALSE(view.timeLabel()->is_visible());
+  EXPECT_EQ(view.timeLabel()->string(), "02");
+  // A plain setTime only writes the text; the countdown writes its own at the next tick.
+  view.setTime(150, false);
+  EXPECT_EQ(view.timeLabel()->string(), "99");
+  engine::director().step(0.1);
+  EXPECT_EQ(view.timeLabel()->string(), "02");
+  engine::director().advance(3.0);
+  EXPECT_EQ(time_up, 2);
+  EXPECT_EQ(view.timeLabel()->string(), "00");
+
+  view.setTime(9, true);
+  view.destroy();
+  engine::director().advance(1.0);
+  EXPECT_EQ(view.timeLabel()->string(), "09");
+  EXPECT_EQ(engine::SpriteFrameCache::instance().get_sprite_frame("clock_bg.png"), nullptr);
+}
+
+}  // namespace
