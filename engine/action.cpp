@@ -57,12 +57,13 @@ void ActionManager::add_action(const ActionPtr& action, Node* target, bool pause
   } else {
     e = it->second;
   }
-  e->actions.push_back(action);
+  e->actions.push_back(Slot{action, frame_});
   action->start_with_target(target);
 }
 
 void ActionManager::remove_at(Element& e, size_t index) {
-  ActionPtr a = std::move(e.actions[index]);
+  ActionPtr a = std::move(e.actions[index].action);
+  e.actions[index].action = nullptr;
   if (running_ > 0) {
     dirty_ = true;  // the slot stays null until the frame ends
   } else {
@@ -77,7 +78,7 @@ void ActionManager::remove_action(const ActionPtr& action) {
   if (it == by_target_.end()) return;
   ElementPtr e = it->second;
   for (size_t i = 0; i < e->actions.size(); ++i) {
-    if (e->actions[i] == action) {
+    if (e->actions[i].action == action) {
       remove_at(*e, i);
       return;
     }
@@ -89,7 +90,7 @@ void ActionManager::remove_action_by_tag(int tag, const Node* target) {
   if (it == by_target_.end()) return;
   ElementPtr e = it->second;
   for (size_t i = 0; i < e->actions.size(); ++i) {
-    if (e->actions[i] && e->actions[i]->tag() == tag) {
+    if (e->actions[i].action && e->actions[i].action->tag() == tag) {
       remove_at(*e, i);
       return;
     }
@@ -103,10 +104,10 @@ void ActionManager::remove_all_actions_for(const Node* target) {
   by_target_.erase(it);
   e->dead = true;
   dirty_ = true;
-  std::vector<ActionPtr> actions = std::move(e->actions);
+  std::vector<Slot> actions = std::move(e->actions);
   e->actions.clear();
-  for (const ActionPtr& a : actions) {
-    if (a) a->stop();
+  for (const Slot& s : actions) {
+    if (s.action) s.action->stop();
   }
   if (running_ == 0) compact();
 }
@@ -114,8 +115,8 @@ void ActionManager::remove_all_actions_for(const Node* target) {
 ActionPtr ActionManager::action_by_tag(int tag, const Node* target) const {
   auto it = by_target_.find(target);
   if (it == by_target_.end()) return nullptr;
-  for (const ActionPtr& a : it->second->actions) {
-    if (a && a->tag() == tag) return a;
+  for (const Slot& s : it->second->actions) {
+    if (s.action && s.action->tag() == tag) return s.action;
   }
   return nullptr;
 }
@@ -124,7 +125,7 @@ size_t ActionManager::action_count(const Node* target) const {
   auto it = by_target_.find(target);
   if (it == by_target_.end()) return 0;
   return static_cast<size_t>(std::count_if(it->second->actions.begin(), it->second->actions.end(),
-                                           [](const ActionPtr& a) { return a != nullptr; }));
+                                           [](const Slot& s) { return s.action != nullptr; }));
 }
 
 void ActionManager::pause_target(const Node* target) {
@@ -147,6 +148,7 @@ void ActionManager::update(double dt) {
   } depth(*this);
 
   // Targets and actions added during the frame start in the next one.
+  const uint64_t frame = ++frame_;
   const size_t targets = order_.size();
   for (size_t i = 0; i < targets; ++i) {
     ElementPtr e = order_[i];
@@ -154,21 +156,30 @@ void ActionManager::update(double dt) {
     // Keep the node alive through its actions' frame even if one of them drops the last
     // owner; a node not owned by a shared_ptr is simply not held.
     NodePtr hold = e->target->weak_from_this().lock();
-    const size_t count = e->actions.size();
-    for (size_t j = 0; j < count && !e->dead && !e->paused; ++j) {
-      ActionPtr a = e->actions[j];
+    for (size_t j = 0; j < e->actions.size() && !e->dead && !e->paused; ++j) {
+      if (e->actions[j].added == frame) continue;
+      ActionPtr a = e->actions[j].action;
       if (!a || !a->target()) continue;
-      a->step(dt);
-      if (e->dead) break;
-      if (a->target() && a->is_done()) {
+      auto drop_if_done = [&] {
+        if (e->dead || !a->target() || !a->is_done()) return;
         // Find it again: the step may have removed actions before it.
         for (size_t k = 0; k < e->actions.size(); ++k) {
-          if (e->actions[k] == a) {
+          if (e->actions[k].action == a) {
             remove_at(*e, k);
             break;
           }
         }
+      };
+      try {
+        a->step(dt);
+      } catch (...) {
+        // Unguarded callback error: an action that finished anyway must not throw again
+        // next frame.
+        drop_if_done();
+        throw;
       }
+      if (e->dead) break;
+      drop_if_done();
     }
   }
 }
@@ -176,7 +187,8 @@ void ActionManager::update(double dt) {
 void ActionManager::compact() {
   if (!dirty_) return;
   for (const ElementPtr& e : order_) {
-    e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());
+    e->actions.erase(std::remove_if(e->actions.begin(), e->actions.end(), [](const Slot& s) { return !s.action; }),
+                     e->actions.end());
     if (e->actions.empty() && !e->dead) {
       by_target_.erase(e->target);
       e->dead = true;
@@ -193,10 +205,10 @@ void ActionManager::clear() {
   by_target_.clear();
   for (const ElementPtr& e : all) {
     e->dead = true;
-    std::vector<ActionPtr> actions = std::move(e->actions);
+    std::vector<Slot> actions = std::move(e->actions);
     e->actions.clear();
-    for (const ActionPtr& a : actions) {
-      if (a) a->stop();
+    for (const Slot& s : actions) {
+      if (s.action) s.action->stop();
     }
   }
 }
@@ -204,7 +216,7 @@ void ActionManager::clear() {
 size_t ActionManager::total_action_count() const {
   size_t n = 0;
   for (const auto& [target, e] : by_target_) {
-    for (const ActionPtr& a : e->actions) n += a ? 1 : 0;
+    for (const Slot& s : e->actions) n += s.action ? 1 : 0;
   }
   return n;
 }

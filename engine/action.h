@@ -9,6 +9,7 @@
 // are started.
 //
 // An action runs on one node at a time; clone() gives a fresh copy for another node.
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -98,11 +99,15 @@ class ActionManager {
   size_t total_action_count() const;
 
  private:
+  struct Slot {
+    ActionPtr action;  // null: removed, dropped after the frame
+    uint64_t added = 0;  // the frame during which it was added
+  };
   struct Element {
     Node* target = nullptr;
     bool paused = false;
     bool dead = false;
-    std::vector<ActionPtr> actions;  // null slots are removed ones, dropped after the frame
+    std::vector<Slot> actions;
   };
   using ElementPtr = std::shared_ptr<Element>;
   void remove_at(Element& e, size_t index);
@@ -110,6 +115,7 @@ class ActionManager {
 
   std::unordered_map<const Node*, ElementPtr> by_target_;
   std::vector<ElementPtr> order_;  // targets in order of their first action
+  uint64_t frame_ = 0;
   int running_ = 0;
   bool dirty_ = false;
 };

@@ -55,6 +55,11 @@ void Button::on_size_changed() {
   if (title_) title_->set_position(Vec2(s.width / 2, s.height / 2) - anchor_point_in_points());
 }
 
+void Button::on_enter() {
+  Widget::on_enter();
+  on_size_changed();
+}
+
 void Button::ensure_title() {
   if (title_) return;
   title_ = Label::create_with_system_font("", title_font_name_, title_font_size_);

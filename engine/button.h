@@ -58,6 +58,9 @@ class Button : public Widget {
   double picture_scale() const;
   const PictureBox& picture(State s) const { return boxes_[static_cast<int>(s)]; }
 
+  // The title is placed again here, after an anchor change made before the button was shown.
+  void on_enter() override;
+
  private:
   Size content_own_size() const override;
   void on_size_changed() override;

@@ -1,5 +1,6 @@
 #include "engine/edit_box.h"
 
+#include "engine/callback.h"
 #include "engine/utf8.h"
 
 namespace engine {
@@ -13,6 +14,11 @@ EditBox::EditBox() {
 }
 
 void EditBox::on_click() { open_keyboard(); }
+
+void EditBox::on_enter() {
+  Widget::on_enter();
+  refresh();  // the text's place depends on the anchor, which may have changed
+}
 
 std::shared_ptr<EditBox> EditBox::create(const Size& size, const std::string& background, TextureResType type) {
   auto e = std::make_shared<EditBox>();
@@ -73,6 +79,7 @@ void EditBox::set_input_flag(EditBoxInputFlag flag) {
 }
 
 void EditBox::refresh() {
+  if (!label_) return;  // during construction
   bool show_placeholder = text_.empty();
   std::string shown = text_;
   if (password_ && !show_placeholder) shown = std::string(utf8::length(text_), '*');
@@ -87,7 +94,7 @@ void EditBox::refresh() {
 void EditBox::fire(EditBoxEvent e) {
   if (event_cb_) {
     auto cb = event_cb_;
-    cb(e, this);
+    call_guarded([&] { cb(e, this); });
   }
 }
 

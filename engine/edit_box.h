@@ -52,8 +52,11 @@ class EditBox : public Widget {
   const Label* display_label() const { return label_.get(); }
   const PictureBox& background() const { return background_; }
 
+  void on_enter() override;
+
  private:
   void on_click() override;
+  void on_size_changed() override { refresh(); }
   std::string clip(const std::string& text) const;
   void refresh();
   void fire(EditBoxEvent e);

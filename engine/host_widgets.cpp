@@ -87,6 +87,14 @@ void UIRichText::remove_element(int index) {
   elements_.erase(elements_.begin() + index);
 }
 
+void UIRichText::on_enter() {
+  Widget::on_enter();
+  Vec2 shift = laid_anchor_ - anchor_point_in_points();
+  if (shift == Vec2()) return;
+  for (const auto& c : children()) c->set_position(c->position() + shift);
+  laid_anchor_ = anchor_point_in_points();
+}
+
 void UIRichText::set_vertical_space(double space) { vertical_space_ = std::max(0.0, space); }
 
 void UIRichText::format_text() {
@@ -169,6 +177,7 @@ void UIRichText::format_text() {
   formatted_size_ = Size(max_width > 0 ? max_width : widest, own_h > 0 ? own_h : total_h);
   Node::set_content_size(formatted_size_);
   Vec2 anchor = anchor_point_in_points();
+  laid_anchor_ = anchor;
   double top = total_h;
   for (size_t i = 0; i < lines.size(); ++i) {
     double bottom = top - heights[i];

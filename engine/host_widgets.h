@@ -90,12 +90,15 @@ class UIRichText : public Widget {
   void set_vertical_space(double space);
   // Lays the elements out as child labels and sprites and sizes the label.
   void format_text();
+  // The laid-out pieces move with an anchor that changed after format_text().
+  void on_enter() override;
 
  private:
   Size content_own_size() const override { return formatted_size_; }
   std::vector<RichElement> elements_;
   double vertical_space_ = 0;
   Size formatted_size_;
+  Vec2 laid_anchor_;  // anchor in points when the pieces were placed
 };
 
 }  // namespace engine

@@ -107,7 +107,7 @@ class Node : public std::enable_shared_from_this<Node> {
   void set_rotation(double degrees);
   double rotation() const { return rotation_; }
 
-  void set_visible(bool v) { visible_ = v; }
+  virtual void set_visible(bool v) { visible_ = v; }
   bool is_visible() const { return visible_; }
   // Visible itself and through all its ancestors.
   bool is_visible_in_tree() const;
@@ -128,13 +128,13 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // ---- opacity and colour ----
   // Opacity 0..255. With cascading on, this node's effective opacity scales its children's.
-  void set_opacity(uint8_t opacity) { opacity_ = opacity; }
+  virtual void set_opacity(uint8_t opacity) { opacity_ = opacity; }
   uint8_t opacity() const { return opacity_; }
   void set_cascade_opacity(bool on) { cascade_opacity_ = on; }
   bool is_cascade_opacity() const { return cascade_opacity_; }
   // Colour (tint) multiplies the node's pixels; white leaves them as they are. With cascading
   // on, it multiplies the children's too.
-  void set_color(const Color3B& c) { color_ = c; }
+  virtual void set_color(const Color3B& c) { color_ = c; }
   const Color3B& color() const { return color_; }
   void set_cascade_color(bool on) { cascade_color_ = on; }
   bool is_cascade_color() const { return cascade_color_; }

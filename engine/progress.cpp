@@ -26,9 +26,11 @@ void ProgressTimer::set_percentage(double percent) { percent_ = clamp_percent(pe
 Rect ProgressTimer::bar_rect() const {
   const Size& s = content_size();
   double k = percent_ / 100;
+  double rx = std::isfinite(bar_rate_.x) ? std::clamp(bar_rate_.x, 0.0, 1.0) : 0.0;
+  double ry = std::isfinite(bar_rate_.y) ? std::clamp(bar_rate_.y, 0.0, 1.0) : 0.0;
   // Along each axis the shown part grows out of the midpoint; a rate of 0 shows that axis whole.
-  double w = s.width * (1 - bar_rate_.x + bar_rate_.x * k);
-  double h = s.height * (1 - bar_rate_.y + bar_rate_.y * k);
+  double w = s.width * (1 - rx + rx * k);
+  double h = s.height * (1 - ry + ry * k);
   double x = (s.width - w) * std::clamp(midpoint_.x, 0.0, 1.0);
   double y = (s.height - h) * std::clamp(midpoint_.y, 0.0, 1.0);
   return Rect(x, y, w, h);

@@ -31,7 +31,7 @@ class ProgressTimer : public Node {
   // Radial: the centre of the sweep; bar: where the bar grows from (fractions of the size).
   void set_midpoint(const Vec2& m) { midpoint_ = m; }
   const Vec2& midpoint() const { return midpoint_; }
-  // Bar: how much each axis takes part (1,0) horizontal, (0,1) vertical.
+  // Bar: how much each axis takes part (1,0) horizontal, (0,1) vertical; each within 0..1.
   void set_bar_change_rate(const Vec2& r) { bar_rate_ = r; }
   const Vec2& bar_change_rate() const { return bar_rate_; }
   // Bar: the shown part of the picture in node space.

@@ -1,11 +1,16 @@
 #include "engine/widget.h"
 
+#include "engine/callback.h"
 #include "engine/director.h"
 #include "engine/touch.h"
 
 namespace engine {
 
-Widget::Widget() = default;
+Widget::Widget() {
+  // Fading or tinting a widget fades or tints what it holds.
+  set_cascade_opacity(true);
+  set_cascade_color(true);
+}
 
 Widget::~Widget() { unbind_listener(); }
 
@@ -100,9 +105,11 @@ void Widget::propagate_touch_event(TouchEventType type, const Vec2& world) {
 }
 
 void Widget::emit(TouchEventType type) {
+  // Each user callback runs under the guard, so that one that fails leaves the widget's
+  // touch state whole.
   if (touch_cb_) {
     auto cb = touch_cb_;  // the callback may replace itself
-    cb(this, type);
+    call_guarded([&] { cb(this, type); });
   }
 }
 
@@ -144,7 +151,7 @@ void Widget::touch_ended(const Vec2& world) {
   on_click();
   if (click_cb_) {
     auto cb = click_cb_;
-    cb(this);
+    call_guarded([&] { cb(this); });
   }
 }
 

@@ -2,10 +2,13 @@
 
 #include "engine/armature.h"
 #include "engine/button.h"
+#include "engine/callback.h"
+#include "engine/error.h"
 #include "engine/edit_box.h"
 #include "engine/host_widgets.h"
 #include "engine/image_view.h"
 #include "engine/label.h"
+#include "engine/layout.h"
 #include "engine/log.h"
 #include "engine/progress.h"
 #include "engine/scroll_view.h"
@@ -157,8 +160,7 @@ TEST_F(Widgets, ButtonTitleSitsAtTheCentre) {
   auto b = Button::create("button.png");
   b->set_title_text("准备");
   b->set_title_font_size(30);
-  b->set_anchor_point(0, 0);
-  b->set_title_text("准备");  // re-place after the anchor change
+  b->set_anchor_point(0, 0);  // after the title: the button places it again when shown
   ASSERT_NE(b->title_renderer(), nullptr);
   EXPECT_EQ(b->title_text(), "准备");
   EXPECT_EQ(b->title_renderer()->content_size(), Size(60, 37.5));
@@ -333,4 +335,56 @@ TEST_F(Widgets, HostWidgetsAvatarWidthLimitedAndRichText) {
   EXPECT_DOUBLE_EQ(rich->content_size().height, 32 + 25);
   rich->remove_element(7);  // out of range: nothing
   EXPECT_EQ(rich->element_count(), 3u);
+}
+
+TEST_F(Widgets, AFailingCallbackLeavesTheButtonsTouchStateWhole) {
+  std::vector<std::string> errors;
+  set_callback_guard([&](const std::function<void()>& fn) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      errors.push_back(e.what());
+    }
+  });
+  auto b = Button::create("btn_normal.png", "", "", TextureResType::plist);
+  b->set_position(100, 100);
+  scene->add_child(b);
+  int clicks = 0;
+  b->add_touch_event_listener([](Widget*, TouchEventType t) {
+    if (t == TouchEventType::began) throw RuntimeError("began failed");
+  });
+  b->add_click_event_listener([&](Widget*) { ++clicks; });
+  touch().touch_began(100, 100);
+  touch().touch_ended(100, 100);
+  EXPECT_EQ(errors, std::vector<std::string>{"began failed"});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(b->is_highlighted());
+}
+
+TEST_F(Widgets, ClippingWindowsCutEachOtherAndAnUntouchableScrollViewStaysPut) {
+  auto outer = Layout::create();
+  outer->set_content_size(Size(200, 100));
+  outer->set_clipping_enabled(true);
+  outer->set_position(100, 100);
+  auto inner = Layout::create();
+  inner->set_content_size(Size(200, 200));
+  inner->set_clipping_enabled(true);
+  inner->set_position(50, 50);
+  scene->add_child(outer);
+  outer->add_child(inner);
+  EXPECT_EQ(inner->clipping_rect(), Rect(150, 150, 150, 50));
+
+  auto window = ScrollView::create();
+  window->set_direction(ScrollDirection::horizontal);
+  window->set_content_size(Size(340, 118));
+  window->set_inner_container_size(Size(680, 118));
+  window->set_touch_enabled(false);
+  scene->add_child(window);
+  auto b = Button::create("btn_normal.png", "", "", TextureResType::plist);
+  b->set_position(100, 59);
+  window->add_child(b);
+  touch().touch_began(100, 59);
+  touch().touch_moved(20, 59);
+  touch().touch_ended(20, 59);
+  EXPECT_EQ(window->inner_container_offset(), Vec2(0, 0));
 }
