@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -458,9 +459,13 @@ void SimHost::install() {
   // The hall's database is not simulated: statements are recorded, never run.
   h.execute_sql = [](const Text&) {};
   h.get_music_volume = [this] { return music_volume_; };
-  h.set_music_volume = [this](double v) { music_volume_ = std::clamp(v, 0.0, 1.0); };
+  h.set_music_volume = [this](double v) {
+    if (std::isfinite(v)) music_volume_ = std::clamp(v, 0.0, 1.0);
+  };
   h.get_effects_volume = [this] { return effects_volume_; };
-  h.set_effects_volume = [this](double v) { effects_volume_ = std::clamp(v, 0.0, 1.0); };
+  h.set_effects_volume = [this](double v) {
+    if (std::isfinite(v)) effects_volume_ = std::clamp(v, 0.0, 1.0);
+  };
 
   // shop, hall commands and panels: the call log is their effect
   h.show_shop = [](std::optional<int>) {};
