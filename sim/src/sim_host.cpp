@@ -541,12 +541,13 @@ void SimHost::http_request(int tag, const std::string& method, const std::string
   PendingHttp p{tag, address, std::move(reply), {}};
   // Only the hall service on loopback is reachable: an address elsewhere is refused, not fetched.
   std::string base = hall_->base_url() + "/";
-  if (address.rfind(base, 0) == 0) {
+  bool plain = std::none_of(address.begin(), address.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
+  if (plain && address.rfind(base, 0) == 0) {
     int port = hall_->port();
     std::string path = address.substr(base.size() - 1);
     p.result = std::async(std::launch::async, [port, method, path, data] { return hall_fetch(port, method, path, data); });
   } else {
-    engine::log::print("sim: refused HTTP request to an address outside the hall service: " + address);
+    engine::log::print("sim: refused HTTP request to an address outside the hall service: " + safe_dump(Json(address)));
   }
   http_.push_back(std::move(p));
 }

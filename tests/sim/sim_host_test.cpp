@@ -299,13 +299,15 @@ TEST_F(SimHostTest, HttpRoundTripOverLoopbackWithTheReplyOnTheMainThread) {
   EXPECT_EQ(url.rfind(h.hall().base_url() + "/task/list?gameid={GAMEID}&userid=1000", 0), 0u) << url;
   url = h.host().string_replace_key(url, "{GAMEID}", "0");
   h.server_message(1, act(Json::array({{{"http", url}}, {{"http", h.hall().base_url() + "/missing"}},
-                                        {{"http", "http://192.0.2.1/task/list"}}})));
+                                        {{"http", "http://192.0.2.1/task/list"}},
+                                        {{"http", h.hall().base_url() + "/task/list\r\nX-Extra: 1"}}})));
   h.pump();
   auto r = reports(h);
-  ASSERT_GE(r.size(), 3u);
-  EXPECT_EQ(r[r.size() - 3], R"(http 1 200 {"rescode":1,"resdata":[]})");
-  EXPECT_EQ(r[r.size() - 2], "http 0 404 ");
-  EXPECT_EQ(r[r.size() - 1], "http 0 0 ");  // refused: not the hall service
+  ASSERT_GE(r.size(), 4u);
+  EXPECT_EQ(r[r.size() - 4], R"(http 1 200 {"rescode":1,"resdata":[]})");
+  EXPECT_EQ(r[r.size() - 3], "http 0 404 ");
+  EXPECT_EQ(r[r.size() - 2], "http 0 0 ");  // refused: not the hall service
+  EXPECT_EQ(r[r.size() - 1], "http 0 0 ");  // refused: not a plain address
 
   // The two requests run side by side, so the service may see them in either order.
   auto requests = h.hall().requests();
