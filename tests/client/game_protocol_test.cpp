@@ -436,6 +436,18 @@ TEST(GameProtocol, OutOfRangeChairsTilesCountsAndListsAreRefused) {
   }
 }
 
+TEST(GameProtocol, DecodingATextNamesTheMessageThatIsRefused) {
+  EXPECT_EQ(decode_payload<S_OutCard>(R"({"chair":2,"card":33})").card, 33);
+  for (const char* text : {"", "[]", R"({"chair":4,"card":33})"}) {
+    try {
+      decode_payload<S_OutCard>(text);
+      ADD_FAILURE() << text;
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("SUB_S_OUT_CARD: ", 0), 0u) << e.what();
+    }
+  }
+}
+
 TEST(GameProtocol, FieldsAreNeededOnlyWhereTheHandlerReadsThem) {
   // A drawn hand carries no settlement.
   auto drawn = S_GameFinish::decode(Json::parse(R"({"hand_cards":[[],[],[],[]],"winner":-1,"kind":2})"));

@@ -233,6 +233,10 @@ Json parse_payload(std::string_view text) {
 
 Json empty_request() { return Json(""); }
 
+void rethrow_for_message(MessageType id, const RuntimeError& error) {
+  throw RuntimeError(std::string(message_name(to_id(id))) + ": " + error.what());
+}
+
 // ---- Server payloads -------------------------------------------------------------------------
 
 S_CheckVersion S_CheckVersion::decode(const Json& j) {
@@ -724,7 +728,7 @@ void check_server_payload(int id, const Json& payload) {
   try {
     it->second(payload);
   } catch (const RuntimeError& e) {
-    throw RuntimeError(std::string(info->name) + ": " + e.what());
+    rethrow_for_message(static_cast<MessageType>(id), e);
   }
 }
 
@@ -798,7 +802,7 @@ void check_client_message(int id, std::string_view text) {
   try {
     check_client_payload(id, js::parse(text, "client message"));
   } catch (const RuntimeError& e) {
-    throw RuntimeError(std::string(info->name) + ": " + e.what());
+    rethrow_for_message(static_cast<MessageType>(id), e);
   }
 }
 

@@ -34,6 +34,11 @@ std::string_view message_name(int id);  // empty when the id is not defined
 // Parses a server message's text; anything but a JSON object raises RuntimeError.
 engine::Json parse_payload(std::string_view text);
 
+// Parses and decodes a server message's text into its record (S_OutCard and the rest below); a
+// refusal names the message: decode_payload<S_OutCard>(text).
+template <class T>
+T decode_payload(std::string_view text);
+
 // Decodes a server payload of a defined id by its definition and drops the result: raises exactly
 // when the handler of that id would refuse the payload. Ids that are never handled accept anything.
 void check_server_payload(int id, const engine::Json& payload);
@@ -438,5 +443,17 @@ struct C_BuyMidAutumn {
   int index = 0;  // festival number - 1, 3..7
   engine::Json encode() const;
 };
+
+// Raises `error` again with the message's name in front.
+[[noreturn]] void rethrow_for_message(MessageType id, const engine::RuntimeError& error);
+
+template <class T>
+T decode_payload(std::string_view text) {
+  try {
+    return T::decode(parse_payload(text));
+  } catch (const engine::RuntimeError& e) {
+    rethrow_for_message(T::message_type, e);
+  }
+}
 
 }  // namespace client
