@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -432,6 +433,108 @@ TEST(GameProtocol, OutOfRangeChairsTilesCountsAndListsAreRefused) {
       Json bad = valid;
       bad[Json::json_pointer(pointer)] = value;
       EXPECT_THROW(check_server_payload(to_id(c.id), bad), RuntimeError);
+    }
+  }
+}
+
+namespace {
+
+// Replaces one value somewhere inside `j` by a value of a random kind.
+void mutate(Json& j, std::mt19937& rng) {
+  std::vector<Json*> places;
+  std::function<void(Json&)> collect = [&](Json& v) {
+    places.push_back(&v);
+    if (v.is_structured()) {
+      for (auto& child : v) collect(child);
+    }
+  };
+  collect(j);
+  Json& target = *places[std::uniform_int_distribution<size_t>(1, places.size() - 1)(rng)];
+  switch (std::uniform_int_distribution<int>(0, 7)(rng)) {
+    case 0: target = std::uniform_int_distribution<int>(-3, 70)(rng); break;
+    case 1: target = std::uniform_int_distribution<int64_t>(INT64_MIN, INT64_MAX)(rng); break;
+    case 2: target = 2.5; break;
+    case 3: target = nullptr; break;
+    case 4: target = "x"; break;
+    case 5: target = Json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}); break;
+    case 6: target = Json::object(); break;
+    default: target = Json::array(); break;
+  }
+}
+
+// What a decoded record promises its users, whatever the payload was.
+void expect_usable(MessageType id, const Json& j) {
+  auto chair = [](int c) { EXPECT_TRUE(c >= 0 && c < GAME_PLAYER) << c; };
+  auto tiles = [](const std::vector<int>& v) {
+    for (int t : v) EXPECT_TRUE(t >= 0 && t - 10 < 58) << t;  // usable as unseen-count index or 0
+  };
+  switch (id) {
+    case MessageType::SUB_S_HAND_CARDS: {
+      auto m = S_HandCards::decode(j);
+      EXPECT_LE(static_cast<size_t>(m.card_count), m.cards.size());
+      tiles(m.cards);
+      break;
+    }
+    case MessageType::SUB_S_GAME_FINISH: {
+      auto m = S_GameFinish::decode(j);
+      for (int k : m.king_cards) EXPECT_LT(static_cast<size_t>(k), m.show_cards.size());
+      if (m.winner != -1) chair(m.winner);
+      break;
+    }
+    case MessageType::SUB_S_TING_HINT: {
+      auto m = S_TingHint::decode(j);
+      ASSERT_EQ(m.data.size(), m.cards.size());
+      for (const TingData& d : m.data) {
+        ASSERT_EQ(d.type.size(), d.cards.size());
+        size_t listed = 0;
+        for (const auto& g : d.cards) listed += g.size();
+        EXPECT_LE(static_cast<size_t>(d.count), listed);
+      }
+      break;
+    }
+    case MessageType::SUB_S_HU_RESULT: {
+      auto m = S_HuResult::decode(j);
+      chair(m.chair_to);
+      EXPECT_TRUE(m.eye_card != 0 || !m.cards.empty());
+      break;
+    }
+    case MessageType::SUB_S_FRIENDPARAMRTER_INFO: {
+      auto m = S_FriendInfo::decode(j);
+      EXPECT_EQ(m.name.size(), static_cast<size_t>(m.data_count));
+      EXPECT_EQ(m.grade.size(), static_cast<size_t>(m.data_count));
+      break;
+    }
+    case MessageType::SUB_S_USER_SEAT:
+      for (int s : S_UserSeat::decode(j).seat) chair(s);
+      break;
+    case MessageType::SUB_S_CHI_RESULT: {
+      const auto cards = S_ChiResult::decode(j).result_cards;
+      tiles(std::vector<int>(cards.begin(), cards.end()));
+      break;
+    }
+    default:
+      check_server_payload(to_id(id), j);
+  }
+}
+
+}  // namespace
+
+TEST(GameProtocol, MangledPayloadsRaiseOnlyTheRuntimeErrorAndNeverYieldUnusableRecords) {
+  std::mt19937 rng(6);
+  for (const Case& c : cases()) {
+    const Json valid = parse_payload(c.payload);
+    if (valid.empty()) continue;
+    for (int round = 0; round < 300; ++round) {
+      Json bad = valid;
+      for (int n = std::uniform_int_distribution<int>(1, 3)(rng); n > 0; --n) mutate(bad, rng);
+      SCOPED_TRACE(bad.dump());
+      try {
+        expect_usable(c.id, bad);
+      } catch (const RuntimeError&) {
+        // refused: fine
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << message_name(to_id(c.id)) << " let another error escape: " << e.what();
+      }
     }
   }
 }
