@@ -671,6 +671,11 @@ TEST(GameProtocol, ClientMessagesAreCheckedAgainstTheirDefinition) {
   for (const auto& [id, text] : refused) {
     EXPECT_THROW(check_client_message(to_id(id), text), RuntimeError) << to_id(id) << " " << text;
   }
+  EXPECT_EQ(message_payload_error(to_id(MessageType::SUB_C_CHANGE_SEAT), Json{{"seat", 3}}), "");
+  EXPECT_EQ(message_payload_error(to_id(MessageType::SUB_S_OUT_CARD), Json{{"chair", 3}, {"card", 11}}), "");
+  EXPECT_NE(message_payload_error(to_id(MessageType::SUB_S_OUT_CARD), Json{{"chair", 4}, {"card", 11}}), "");
+  EXPECT_NE(message_payload_error(to_id(MessageType::SUB_C_TRUST), Json::object()), "");
+  EXPECT_NE(message_payload_error(129, Json::object()), "");
   try {
     check_client_message(to_id(MessageType::SUB_C_CHANGE_SEAT), R"({"seat":9})");
     FAIL();

@@ -751,7 +751,7 @@ void only_keys(const Json& j, std::initializer_list<std::string_view> keys) {
   }
 }
 
-void check_client_payload(int id, const Json& j) {
+void check_client_fields(int id, const Json& j) {
   switch (static_cast<MessageType>(id)) {
     case MessageType::SUB_C_CHECK_VERSION:
       only_keys(j, {"client_version"});
@@ -794,16 +794,40 @@ void check_client_payload(int id, const Json& j) {
 
 }  // namespace
 
-void check_client_message(int id, std::string_view text) {
+void check_client_payload(int id, const Json& payload) {
   const MessageInfo* info = find_message(id);
   if (!info || info->direction != MessageDirection::client_to_server) {
     throw RuntimeError("game message " + std::to_string(id) + " is no client message");
   }
   try {
-    check_client_payload(id, js::parse(text, "client message"));
+    check_client_fields(id, payload);
   } catch (const RuntimeError& e) {
     rethrow_for_message(static_cast<MessageType>(id), e);
   }
+}
+
+void check_client_message(int id, std::string_view text) {
+  std::optional<Json> payload = js::try_parse(text);
+  if (!payload) {
+    const std::string_view name = message_name(id);
+    throw RuntimeError((name.empty() ? std::to_string(id) : std::string(name)) + ": the payload is not JSON");
+  }
+  check_client_payload(id, *payload);
+}
+
+std::string message_payload_error(int id, const Json& payload) {
+  const MessageInfo* info = find_message(id);
+  if (!info) return "game message " + std::to_string(id) + " is not defined";
+  try {
+    if (info->direction == MessageDirection::server_to_client) {
+      check_server_payload(id, payload);
+    } else {
+      check_client_payload(id, payload);
+    }
+  } catch (const RuntimeError& e) {
+    return e.what();
+  }
+  return "";
 }
 
 }  // namespace client

@@ -47,6 +47,11 @@ void check_server_payload(int id, const engine::Json& payload);
 // right fields with their types and ranges and nothing else, or the empty request "" where the
 // message carries no data. Raises RuntimeError naming what is wrong.
 void check_client_message(int id, std::string_view text);
+void check_client_payload(int id, const engine::Json& payload);
+
+// Checks a payload of any defined game message by its direction's definition: the empty text when
+// it is fine, else what is wrong (for the simulated host's scenarios).
+std::string message_payload_error(int id, const engine::Json& payload);
 
 // The payload of a request without data: the JSON string "" (text `""`).
 engine::Json empty_request();
