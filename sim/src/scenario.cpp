@@ -182,6 +182,15 @@ void add_builtin_kinds(StepRegistry& r) {
                 [](const Json& s, StepContext& ctx) {
                   ctx.host().tap(s["at"][0].get<double>(), s["at"][1].get<double>(), s.value("hold", 0.05));
                 }});
+  r.add("tap_widget", {{"name"}, {"hold"},
+                       [](const Json& s, const StepCheck& c) {
+                         if (c.need_text(s, "name").empty()) throw RuntimeError("'name' must name a widget");
+                         if (s.contains("hold")) c.need_seconds(s, "hold");
+                       },
+                       [](const Json& s, StepContext& ctx) {
+                         std::string name = s["name"].get<std::string>();
+                         if (!ctx.host().tap_node(name, s.value("hold", 0.05))) ctx.mismatch("no widget named '" + name + "' is shown");
+                       }});
   r.add("drag", {{"from", "to"}, {"seconds"},
                  [point](const Json& s, const StepCheck& c) {
                    point(s, "from");

@@ -769,6 +769,26 @@ void SimHost::drag(double from_x, double from_y, double to_x, double to_y, doubl
   pump();
 }
 
+engine::Node* SimHost::find_node(const std::string& name) const {
+  engine::Node* found = nullptr;
+  // Depth first in draw order: the last one met is drawn on top.
+  std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+    if (!n->is_visible()) return;
+    if (n->name() == name) found = n;
+    for (const auto& c : n->children()) walk(c.get());
+  };
+  if (const auto& scene = engine::director().running_scene()) walk(scene.get());
+  return found;
+}
+
+bool SimHost::tap_node(const std::string& name, double hold) {
+  engine::Node* n = find_node(name);
+  if (!n) return false;
+  engine::Rect box = n->world_bounding_box();
+  tap(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2, hold);
+  return true;
+}
+
 bool SimHost::press_box(bool ok) {
   if (boxes_.empty()) return false;
   OpenBox b = std::move(boxes_.front());

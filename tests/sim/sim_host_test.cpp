@@ -175,6 +175,14 @@ TEST_F(SimHostTest, TouchesGoThroughTheEnginesTouchDispatch) {
                                                "touch moved 20 30", "touch moved 30 40", "touch moved 40 50",
                                                "touch ended 40 50"}));
   EXPECT_FALSE(engine::director().touch_dispatcher().is_touch_down());
+
+  // A named widget is tapped at its centre, and only while it is shown.
+  EXPECT_TRUE(h.tap_node("target"));
+  EXPECT_EQ(reports(h).back(), "touch ended 125 220");
+  h.find_node("target")->set_visible(false);
+  EXPECT_FALSE(h.tap_node("target"));
+  EXPECT_FALSE(h.tap_node("nothing"));
+  EXPECT_EQ(reports(h).back(), "touch ended 125 220");
 }
 
 TEST(SimHostViews, OwnSeatIsViewTwoNextOneOppositeZeroPreviousThree) {
