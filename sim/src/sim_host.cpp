@@ -553,7 +553,9 @@ void SimHost::http_request(int tag, const std::string& method, const std::string
 }
 
 void SimHost::deliver_http() {
-  while (!http_.empty()) {
+  // Only the replies to requests made before this pump: a client that asks again from a reply gets
+  // its answer on the next one, so a pump always ends.
+  for (std::size_t n = http_.size(); n > 0 && !http_.empty(); --n) {
     PendingHttp p = std::move(http_.front());
     http_.pop_front();
     HallReply r;

@@ -325,6 +325,20 @@ TEST_F(SimHostTest, HttpRoundTripOverLoopbackWithTheReplyOnTheMainThread) {
   EXPECT_EQ(task->query["gameid"], "0");
   EXPECT_EQ(task->query["userid"], "1000");
 
+  // A client that asks again from each reply gets each answer on the next pump; a pump always ends.
+  std::function<void(const std::string&, const std::string&, const std::string&)> again;
+  int replies = 0;
+  again = [&](const std::string&, const std::string&, const std::string&) {
+    ++replies;
+    h.host().http_request_get(1, url, again);
+  };
+  h.host().http_request_get(1, url, again);
+  h.pump();
+  h.pump();
+  EXPECT_EQ(replies, 2);
+  h.advance(0.5);
+  EXPECT_EQ(replies, 33);  // 30 frames and a pump after them
+
   auto main_thread = std::this_thread::get_id();
   std::thread::id reply_thread;
   h.host().http_request_get(1, url, [&](const std::string&, const std::string&, const std::string&) {

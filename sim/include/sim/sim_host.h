@@ -5,9 +5,9 @@
 // saved settings and the call log, carries messages both ways, and serves the hall's HTTP services on
 // loopback.
 //
-// The host owns the engine's running scene while it lives: a scene with the host's scene layer, on
-// which the client builds, and a screenshot layer; time runs frame by frame through the engine's
-// director and touches go through its touch dispatch.
+// One simulated host at a time: while it lives it owns the engine's director and running scene (the
+// host's scene layer, on which the client builds, and a screenshot layer); time runs frame by frame
+// through the director and touches go through its touch dispatch.
 //
 // Records are kept in UTF-8 and handed out as JSON texts with the nickname in GBK, as the hall does.
 // URL templates may use the hall's keywords {HALL_URL} (the loopback service), {USERID} (own user
