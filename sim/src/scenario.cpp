@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/log.h"
+#include "sim/game_messages.h"
 
 namespace sim {
 namespace {
@@ -181,6 +182,15 @@ void add_builtin_kinds(StepRegistry& r) {
                 [](const Json& s, StepContext& ctx) {
                   ctx.host().tap(s["at"][0].get<double>(), s["at"][1].get<double>(), s.value("hold", 0.05));
                 }});
+  r.add("tap_widget", {{"name"}, {"hold"},
+                       [](const Json& s, const StepCheck& c) {
+                         if (c.need_text(s, "name").empty()) throw RuntimeError("'name' must name a widget");
+                         if (s.contains("hold")) c.need_seconds(s, "hold");
+                       },
+                       [](const Json& s, StepContext& ctx) {
+                         std::string name = s["name"].get<std::string>();
+                         if (!ctx.host().tap_node(name, s.value("hold", 0.05))) ctx.mismatch("no widget named '" + name + "' is shown");
+                       }});
   r.add("drag", {{"from", "to"}, {"seconds"},
                  [point](const Json& s, const StepCheck& c) {
                    point(s, "from");
@@ -470,7 +480,11 @@ bool partial_match(const Json& expected, const Json& actual) {
 StepRegistry::StepRegistry() { add_builtin_kinds(*this); }
 
 StepRegistry& StepRegistry::global() {
-  static StepRegistry registry;
+  static StepRegistry registry = [] {
+    StepRegistry r;
+    use_game_messages(r);
+    return r;
+  }();
   return registry;
 }
 
@@ -682,8 +696,23 @@ void Runner::set_up() {
   if (options_.prepare) options_.prepare(h);
 }
 
+void Runner::check_sent(int step) {
+  const auto& hooks = registry_.hooks();
+  const auto& sent = host_->sent();
+  for (; checked_sent_ < sent.size(); ++checked_sent_) {
+    if (!hooks.check_payload) continue;
+    const SentMessage& m = sent[checked_sent_];
+    std::string name = hooks.name_of ? hooks.name_of(m.id) : "";
+    std::string label = std::to_string(m.id) + (name.empty() ? "" : " " + name);
+    auto payload = engine::json::try_parse(m.text);
+    std::string wrong = payload ? hooks.check_payload(m.id, *payload) : "its payload is not JSON";
+    if (!wrong.empty()) mismatch(step, "client sent message " + label + " " + shown(m.text) + ": " + wrong);
+  }
+}
+
 RunReport Runner::run() {
   report_.mismatches.clear();
+  next_sent = next_call = checked_sent_ = 0;
   try {
     set_up();
   } catch (const std::exception& e) {
@@ -694,6 +723,7 @@ RunReport Runner::run() {
   auto take_errors = [&](int step) {
     for (const auto& e : h.errors()) mismatch(step, "client failed: " + e);
     h.clear_errors();
+    check_sent(step);
   };
   std::string module = !options_.module.empty() ? options_.module : scenario_.doc.value("module", std::string("tableclient"));
   try {
