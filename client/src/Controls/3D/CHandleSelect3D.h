@@ -31,7 +31,8 @@ struct HandleResult {
 
 class CHandleSelect3D;
 
-// A choice panel: every offered chow or kong as small tiles to tap.
+// A choice panel: every offered chow or kong as small tiles to tap. The panel's own picture is
+// its nine-slice body; the tiles are its children, placed from its centre.
 class CHandleHint3D : public engine::ImageView, public card_3d_controller {
  public:
   static std::shared_ptr<CHandleHint3D> create(engine::Size view_size);
@@ -54,7 +55,6 @@ class CHandleHint3D : public engine::ImageView, public card_3d_controller {
   void clearData();
   void setCanTouch(bool flag);
 
-  engine::ImageView* body() const { return _body.get(); }
   const std::vector<CSelfHandCard3DPtr>& tiles() const { return _tiles; }
 
  private:
@@ -62,7 +62,6 @@ class CHandleHint3D : public engine::ImageView, public card_3d_controller {
 
   engine::Size _view_size;
   std::string _type = "gang";
-  engine::ImageViewPtr _body;
   std::vector<CSelfHandCard3DPtr> _tiles;
   int _count = 0;
   bool _dir_left = true;
@@ -77,6 +76,11 @@ class CHandleSelect3D : public engine::ImageView {
 
   // Made and initialised at once; the bar starts hidden.
   static std::shared_ptr<CHandleSelect3D> create(engine::Size view_size);
+
+  // Frame names of the bar and its panels.
+  static constexpr const char* BackgroundFrame = "btn_handle_handle_bg.png";
+  static constexpr const char* HintFrame = "btn_handle_bg_hint.png";
+  static std::string buttonFrame(int index) { return "btn_handle_btn_" + std::to_string(index) + ".png"; }
 
   void init(engine::Size view_size);
   // An empty function is ignored and the earlier callback stays.

@@ -58,6 +58,8 @@ class CSelfCardsController : public card_3d_controller,
   static constexpr double DragThreshold = 20;  // |dx| + |dy| beyond this starts a drag
   static constexpr double DiscardLine = 200;   // a dragged playable tile above this y is discarded
   static constexpr int MeldSlots = 5;
+  // No pile of 144 tiles has more places; a slot beyond it is a fault of the caller.
+  static constexpr int MaxSlot = 144;
 
   static std::shared_ptr<CSelfCardsController> create();
 
@@ -89,6 +91,8 @@ class CSelfCardsController : public card_3d_controller,
   void setLayIndex(int slot);
   void setDarkCardValue(std::optional<int> value);
   void setCornerCardValue(const std::map<int, int>& config);
+  // The layout object's concealed-kong display callback, for the own meld piles too.
+  void setDarkGangFunc(std::shared_ptr<const DarkGangFunc> func);
 
   // ---- touch, selection, discard and insert animation ----
   void touchEvent(engine::Widget* sender, engine::TouchEventType type, CSelfHandCard3D* tile) override;
@@ -159,8 +163,10 @@ class CSelfCardsController : public card_3d_controller,
   int _largest_hand = 17;
   geometry _geo;
   cards_3d_logic* _model = nullptr;
-  std::shared_ptr<SelfHandList> _hand_cards;
-  std::shared_ptr<SelfHeapList> _heap_cards;
+  // Empty lists until the layout object hands its own over.
+  std::shared_ptr<SelfHandList> _hand_cards = std::make_shared<SelfHandList>();
+  std::shared_ptr<SelfHeapList> _heap_cards = std::make_shared<SelfHeapList>();
+  std::shared_ptr<const DarkGangFunc> _dark_gang_func;
 
   double _hand_cards_start_x = 0;
   int _selected_index = 0;
