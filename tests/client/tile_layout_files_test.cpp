@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/error.h"
 #include "engine/json.h"
 #include "engine/log.h"
@@ -211,7 +213,8 @@ TEST(TileLayoutFiles, EntryCheckLeavesAPositionUndrawn) {
 }
 
 TEST(TileLayoutFiles, BrokenFilesLeaveTheTableWithoutThoseTilesOnly) {
-  const fs::path dir = fs::temp_directory_path() / "tile_layout_broken";
+  // Its own folder per process: the two presets, and other checkouts, run the suite at the same time.
+  const fs::path dir = fs::temp_directory_path() / ("tile_layout_broken-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   // out_left is not JSON, out_top is a JSON array, hua_left lacks its list, heap_top is empty, and
