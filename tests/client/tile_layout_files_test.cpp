@@ -223,7 +223,7 @@ TEST(TileLayoutFiles, BrokenFilesLeaveTheTableWithoutThoseTilesOnly) {
   std::ofstream(dir / "layout_out_cards_top.json") << "[1, 2]";
   std::ofstream(dir / "layout_hua_cards_left.json") << R"({"x": 5, "y": 7, "zorder": 3})";
   std::ofstream(dir / "layout_heap_cards_top.json") << "  \n";
-  std::ofstream(dir / "layout_wall_cards_top.json") << R"({"items_17": [{"id": 0}], "items_2": 4})";
+  std::ofstream(dir / "layout_wall_cards_top.json") << R"({"items_17": [{"id": 0}], "items_2": 4, "zorder": 9e18})";
 
   engine::log::Capture log;
   cards_3d_layout_files files;
@@ -239,7 +239,9 @@ TEST(TileLayoutFiles, BrokenFilesLeaveTheTableWithoutThoseTilesOnly) {
   EXPECT_EQ(hua.entry, nullptr);
   EXPECT_DOUBLE_EQ(hua.y, 7);
   EXPECT_EQ(hua.zorder, 3);
-  EXPECT_NE(files.getLayoutInfo(U::up, "wall", "items_17", 1).entry, nullptr);
+  const auto wall = files.getLayoutInfo(U::up, "wall", "items_17", 1);
+  EXPECT_NE(wall.entry, nullptr);
+  EXPECT_EQ(wall.zorder, 0);  // a draw order out of range counts as none
   EXPECT_EQ(files.getLayoutInfo(U::up, "wall", "items_2", 1).entry, nullptr);  // a list that is not one
   EXPECT_EQ(files.getLayoutInfo(U::right, "show", "items_5", 1).entry, nullptr);
   fs::remove_all(dir);
