@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/callback.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -60,7 +61,8 @@ void ArmatureAnimation::stop() {
 void ArmatureAnimation::emit(MovementEventType type) {
   if (callback_) {
     auto cb = callback_;  // the callback may replace itself
-    cb(owner_, type, current_);
+    std::string id = current_;
+    call_guarded([&] { cb(owner_, type, id); });
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/armature_data.h"
+#include "engine/director.h"
 #include "engine/bitmap_font.h"
 #include "engine/file_utils.h"
 #include "engine/sound.h"
@@ -23,10 +24,35 @@ inline void reset_engine_resources() {
 class EngineFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine::director().reset();
     reset_engine_resources();
     engine::FileUtils::instance().add_search_path(TC_TEST_DATA_DIR "/engine", true);
   }
-  void TearDown() override { reset_engine_resources(); }
+  void TearDown() override {
+    engine::director().reset();
+    reset_engine_resources();
+  }
+};
+
+// A fixture with a running scene, the test atlas loaded, and the clock at 0.
+class SceneFixture : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    scene = engine::Scene::create();
+    engine::director().run_with_scene(scene);
+    ASSERT_TRUE(engine::SpriteFrameCache::instance().add_sprite_frames("ui.plist"));
+  }
+  void TearDown() override {
+    scene.reset();
+    EngineFixture::TearDown();
+  }
+  // Frames of 1/60 s.
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine::director().step(1.0 / 60);
+  }
+  engine::TouchDispatcher& touch() { return engine::director().touch_dispatcher(); }
+  engine::ScenePtr scene;
 };
 
 }  // namespace test

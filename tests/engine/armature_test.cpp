@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "engine/animate.h"
+#include "engine/armature.h"
+#include "engine/log.h"
+#include "engine_fixture.h"
+
+using namespace engine;
+
+class Skeletal : public test::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    ASSERT_TRUE(ArmatureDataManager::instance().add_armature_file_info("claim_fx.ExportJson"));
+  }
+};
+
+TEST_F(Skeletal, MadeByNameWithBonesAndReplaceableDisplays) {
+  auto a = Armature::create("claim_fx");
+  ASSERT_NE(a, nullptr);
+  Bone* left = a->get_bone("Layer12");
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(a->get_bone("Layer99"), nullptr);
+  EXPECT_EQ(left->display_count(), 1u);
+  EXPECT_EQ(left->display_index(), 0);
+  EXPECT_EQ(left->position(), Vec2(-60, 0));
+  // The glow bone hangs under Layer13 and shows nothing at first.
+  Bone* glow = a->get_bone("glow");
+  ASSERT_NE(glow, nullptr);
+  EXPECT_EQ(glow->parent(), a->get_bone("Layer13"));
+  EXPECT_EQ(glow->display_render_node(), nullptr);
+
+  // A tile becomes display 0 of a bone and is shown.
+  auto tile = Sprite::create("panel.png");
+  left->add_display(tile, 0);
+  left->change_display_with_index(0, true);
+  EXPECT_EQ(left->display_render_node(), tile.get());
+  EXPECT_EQ(left->display_count(), 1u);
+  EXPECT_TRUE(tile->is_visible());
+  // Display 1 of Layer13, then none.
+  Bone* mid = a->get_bone("Layer13");
+  mid->change_display_with_index(1, false);
+  EXPECT_EQ(mid->display_index(), 1);
+  EXPECT_FALSE(mid->children()[0]->is_visible());
+  mid->change_display_with_index(5, false);  // no such display: none shown
+  EXPECT_EQ(mid->display_render_node(), nullptr);
+  // The data manager forgets the file: no more armatures of it.
+  ArmatureDataManager::instance().remove_armature_file_info("claim_fx.ExportJson");
+  log::Capture cap;
+  EXPECT_EQ(Armature::create("claim_fx"), nullptr);
+  EXPECT_EQ(cap.lines().size(), 1u);
+}
+
+TEST_F(Skeletal, MovementsRunOnTheVirtualClockByNameAndByIndex) {
+  auto a = Armature::create("claim_fx");
+  scene->add_child(a);
+  std::vector<std::pair<MovementEventType, std::string>> events;
+  a->get_animation()->set_movement_event_call_func(
+      [&](Armature* who, MovementEventType t, const std::string& id) {
+        EXPECT_EQ(who, a.get());
+        events.emplace_back(t, id);
+      });
+  a->get_animation()->play("dh_chi");  // 0.8 s
+  frames(47);
+  ASSERT_EQ(events.size(), 1u);
+  frames(1);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[1], std::make_pair(MovementEventType::complete, std::string("dh_chi")));
+  EXPECT_NEAR(director().time(), 0.8, 1e-9);
+
+  events.clear();
+  a->get_animation()->play_with_index(2);  // dh_peng, 0.5 s
+  frames(30);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[1], std::make_pair(MovementEventType::complete, std::string("dh_peng")));
+
+  // Removed from the scene, the armature raises nothing more.
+  events.clear();
+  a->get_animation()->play("idle");
+  frames(5);
+  a->remove_from_parent();
+  frames(120);
+  EXPECT_EQ(events.size(), 1u);  // the start only
+}
+
+TEST_F(Skeletal, FrameAnimationShowsEachFrameOnItsInstant) {
+  auto s = Sprite::create_with_sprite_frame_name("btn_normal.png");
+  scene->add_child(s);
+  auto anim = Animation::from_frame_names({"FX_1.png", "FX_2.png", "FX_3.png", "FX_4.png"}, 0.1);
+  EXPECT_DOUBLE_EQ(anim->duration(), 0.4);
+  s->run_action(Animate::create(anim));
+  struct Step {
+    int frames;
+    const char* shown;
+  } steps[] = {{1, "FX_1.png"}, {4, "FX_1.png"}, {1, "FX_2.png"}, {6, "FX_3.png"}, {6, "FX_4.png"}, {6, "FX_4.png"},
+               {30, "FX_4.png"}};
+  for (const auto& st : steps) {
+    frames(st.frames);
+    EXPECT_EQ(s->picture_name(), st.shown) << director().time();
+  }
+  EXPECT_EQ(s->content_size(), Size(44, 40));
+
+  // Restoring: the original frame comes back at the end; two rounds take twice as long.
+  s->set_sprite_frame("btn_normal.png");
+  anim->set_restore_original_frame(true);
+  anim->set_loops(2);
+  s->run_action(Animate::create(anim));
+  frames(24 + 6);
+  EXPECT_EQ(s->picture_name(), "FX_2.png");
+  frames(18);
+  EXPECT_EQ(s->picture_name(), "btn_normal.png");
+
+  // Frames the cache lacks are left out, each with one line.
+  log::Capture cap;
+  auto partial = Animation::from_frame_names({"FX_1.png", "gone.png"}, 0.1);
+  EXPECT_EQ(partial->frames().size(), 1u);
+  EXPECT_EQ(cap.lines().size(), 1u);
+}
