@@ -43,14 +43,20 @@ Module::Module(const std::string& name, host::Host* host, const std::string& fol
   }
 }
 
-Module::~Module() {
-  if (loaded_ && unload_) {
-    try {
-      unload_();
-    } catch (...) {
-      // A module's own failure while unloading must not take the host down.
-    }
+void Module::unload() {
+  if (!loaded_ || !unload_) return;
+  loaded_ = false;
+  client_ = nullptr;
+  activity_ = nullptr;
+  try {
+    unload_();
+  } catch (...) {
+    // A module's own failure while unloading must not take the host down.
   }
+}
+
+Module::~Module() {
+  unload();
   if (handle_) dlclose(handle_);
 }
 

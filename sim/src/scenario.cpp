@@ -166,6 +166,33 @@ void add_builtin_kinds(StepRegistry& r) {
                     if (!ctx.host().press_box(s["button"] == "ok")) ctx.mismatch("no message box is open");
                   }});
 
+  auto point = [](const Json& s, const char* field) {
+    const Json& p = s[field];
+    bool ok = p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number() &&
+              std::isfinite(p[0].get<double>()) && std::isfinite(p[1].get<double>()) &&
+              std::abs(p[0].get<double>()) < 1e6 && std::abs(p[1].get<double>()) < 1e6;
+    if (!ok) throw RuntimeError(std::string("'") + field + "' must be a point [x, y] in screen points");
+  };
+  r.add("tap", {{"at"}, {"hold"},
+                [point](const Json& s, const StepCheck& c) {
+                  point(s, "at");
+                  if (s.contains("hold")) c.need_seconds(s, "hold");
+                },
+                [](const Json& s, StepContext& ctx) {
+                  ctx.host().tap(s["at"][0].get<double>(), s["at"][1].get<double>(), s.value("hold", 0.05));
+                }});
+  r.add("drag", {{"from", "to"}, {"seconds"},
+                 [point](const Json& s, const StepCheck& c) {
+                   point(s, "from");
+                   point(s, "to");
+                   if (s.contains("seconds")) c.need_seconds(s, "seconds");
+                 },
+                 [](const Json& s, StepContext& ctx) {
+                   const Json &f = s["from"], &t = s["to"];
+                   ctx.host().drag(f[0].get<double>(), f[1].get<double>(), t[0].get<double>(), t[1].get<double>(),
+                                   s.value("seconds", 0.2));
+                 }});
+
   r.add("advance", {{"seconds"}, {},
                     [](const Json& s, const StepCheck& c) { c.need_seconds(s, "seconds"); },
                     [](const Json& s, StepContext& ctx) { ctx.host().advance(s["seconds"].get<double>()); }});
@@ -302,8 +329,8 @@ void add_builtin_kinds(StepRegistry& r) {
                         }});
 }
 
-const std::vector<std::string> kScenarioFields = {"name", "description", "module", "start_time", "room", "self_chair",
-                                                  "players", "host", "settings", "hall", "steps"};
+const std::vector<std::string> kScenarioFields = {"name",       "description", "module", "start_time", "screen", "room",
+                                                  "self_chair", "players",     "host",   "settings",   "hall",   "steps"};
 const std::vector<std::string> kHostFields = {"off", "values", "widgets", "urls", "game", "props"};
 
 bool listed(const std::vector<std::string>& names, const std::string& name) {
@@ -326,6 +353,16 @@ void check_set_up(const Json& doc) {
   text("description");
   text("module");
   text("start_time");
+  if (doc.contains("screen")) {
+    const Json& sc = doc["screen"];
+    if (!sc.is_object()) throw RuntimeError("'screen' must be an object with 'width' and 'height'");
+    check_fields(sc, {"width", "height"}, "screen");
+    double w = sc.value("width", 1334.0), h = sc.value("height", 750.0);
+    if (!sc.value("width", Json(1)).is_number() || !sc.value("height", Json(1)).is_number() || !(w > 0) ||
+        !(h > 0) || w > 10 * h) {
+      throw RuntimeError("screen: width and height must be numbers above 0, the width at most ten heights");
+    }
+  }
   if (doc.contains("room") && !doc["room"].is_object()) throw RuntimeError("'room' must be an object");
   int64_t chairs = doc.contains("room") ? engine::json::get_int(doc["room"], "chair_count", 4) : 4;
   if (chairs < 1 || chairs > 16) throw RuntimeError("room's chair_count must lie in 1..16");
@@ -609,6 +646,10 @@ void Runner::set_up() {
   ho.module_folder = options_.module_folder;
   ho.frame_seconds = options_.frame_seconds;
   if (doc.contains("start_time")) ho.start_time = doc["start_time"].get<std::string>();
+  if (doc.contains("screen")) {
+    ho.screen_width = doc["screen"].value("width", ho.screen_width);
+    ho.screen_height = doc["screen"].value("height", ho.screen_height);
+  }
   host_ = std::make_unique<SimHost>(ho);
   SimHost& h = *host_;
   if (options_.engine_step) h.set_engine_step(options_.engine_step);

@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/director.h"
 #include "engine/error.h"
 #include "engine/log.h"
+#include "engine/scene.h"
 #include "sim/text.h"
 
 namespace sim {
@@ -141,6 +143,9 @@ SimHost::SimHost(HostOptions options) : options_(std::move(options)) {
   if (!(options_.frame_seconds > 0 && options_.frame_seconds <= 1)) {
     throw engine::RuntimeError("sim: frame length must lie in (0, 1] seconds");
   }
+  if (!(options_.screen_height > 0 && options_.screen_width > 0 && options_.screen_width <= 10 * options_.screen_height)) {
+    throw engine::RuntimeError("sim: the screen must be wider than 0 and at most ten times its height");
+  }
   start_epoch_ = parse_local_time(options_.start_time);
   settings_ = std::make_unique<Settings>(options_.settings_folder);
   hall_ = std::make_unique<HallService>();
@@ -154,6 +159,24 @@ SimHost::SimHost(HostOptions options) : options_(std::move(options)) {
       {"is_look_mode", false},     {"is_allow_look", true},      {"get_global_zorder", 100},
   };
   install();
+  make_scene();
+  engine_step_ = [](double dt) { engine::director().step(dt); };
+}
+
+void SimHost::make_scene() {
+  layer_.reset();
+  screenshot_layer_.reset();
+  scene_.reset();
+  auto& director = engine::director();
+  director.reset();
+  director.set_visible_size(options_.screen_width, options_.screen_height);
+  auto scene = engine::Scene::create();
+  layer_ = engine::Layer::create();
+  screenshot_layer_ = engine::Layer::create();
+  scene->add_child(layer_);
+  scene->add_child(screenshot_layer_);
+  director.run_with_scene(scene);
+  scene_ = scene;
 }
 
 SimHost::~SimHost() {
@@ -167,6 +190,10 @@ SimHost::~SimHost() {
   }
   http_.clear();
   hall_.reset();
+  layer_.reset();
+  screenshot_layer_.reset();
+  scene_.reset();
+  engine::director().reset();
   if (!temp_folder_.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(temp_folder_, ec);
@@ -557,6 +584,9 @@ void SimHost::init_client() {
     if (!client_->init) throw engine::RuntimeError("module lacks callback init");
     client_->init(layer_);
   });
+  if (client_ && client_->initScreenshot) {
+    deliver("initScreenshot", Json::array({"<layer>", ""}), [this] { client_->initScreenshot(screenshot_layer_, ""); });
+  }
 }
 
 void SimHost::unload_client() {
@@ -568,6 +598,10 @@ void SimHost::unload_client() {
   }
   client_started_ = false;
   client_ = nullptr;
+  module_->unload();
+  // What the module left in the engine (nodes, actions, timers, touch listeners) goes while its code
+  // is still loaded; the next module starts on a fresh scene.
+  make_scene();
   module_.reset();
 }
 
@@ -691,6 +725,42 @@ void SimHost::menu_key() {
     if (!client().on_click_menu) throw engine::RuntimeError("module lacks callback on_click_menu");
     client_->on_click_menu();
   });
+}
+
+template <class F>
+void SimHost::touch(const char* phase, double x, double y, F dispatch) {
+  Call c;
+  c.direction = Call::Direction::to_client;
+  c.name = phase;
+  c.args = Json::array({x, y});
+  c.time = now_;
+  c.query = std::string_view(phase) == "touch_moved";  // one a frame while dragging
+  log_.add(std::move(c));
+  try {
+    dispatch(engine::director().touch_dispatcher());
+  } catch (const std::exception& e) {
+    errors_.push_back(std::string(phase) + ": " + e.what());
+  }
+}
+
+void SimHost::tap(double x, double y, double hold) {
+  touch("touch_began", x, y, [&](engine::TouchDispatcher& t) { t.touch_began(x, y); });
+  advance(hold);
+  touch("touch_ended", x, y, [&](engine::TouchDispatcher& t) { t.touch_ended(x, y); });
+  pump();
+}
+
+void SimHost::drag(double from_x, double from_y, double to_x, double to_y, double seconds) {
+  touch("touch_began", from_x, from_y, [&](engine::TouchDispatcher& t) { t.touch_began(from_x, from_y); });
+  auto frames = std::max<int64_t>(1, static_cast<int64_t>(seconds / options_.frame_seconds + 0.5));
+  for (int64_t i = 1; i <= frames; ++i) {
+    double f = static_cast<double>(i) / static_cast<double>(frames);
+    double x = from_x + (to_x - from_x) * f, y = from_y + (to_y - from_y) * f;
+    advance(options_.frame_seconds);
+    touch("touch_moved", x, y, [&](engine::TouchDispatcher& t) { t.touch_moved(x, y); });
+  }
+  touch("touch_ended", to_x, to_y, [&](engine::TouchDispatcher& t) { t.touch_ended(to_x, to_y); });
+  pump();
 }
 
 bool SimHost::press_box(bool ok) {

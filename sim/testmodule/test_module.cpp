@@ -3,13 +3,17 @@
 // carries out the actions a game message asks of it in its payload: {"do": [action, ...]} where an
 // action is "pause", "restore", "throw", {"send": id, "data": value}, {"probe": function},
 // {"hint": text}, {"set": [key, value]}, {"config": [key, default]}, {"http": address template} (filled
-// by the host's make_url), or {"box": content}. The back key ends a hold of the messages, as the end of
-// an animation would in the client.
+// by the host's make_url), {"box": content}, or {"restore_in": seconds} (a timer on the host's layer
+// that ends the hold, as the end of an animation does in the client). The back key ends a hold at
+// once. Touches anywhere on the host's layer are reported with their place.
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "engine/director.h"
 #include "engine/json.h"
+#include "engine/node.h"
+#include "engine/touch.h"
 #include "host/entry.h"
 #include "host/host.h"
 #include "host/module.h"
@@ -37,6 +41,8 @@ struct TestModule {
   host::Host* host = nullptr;
   host::ClientCallbacks client;
   int received = 0;
+  host::Layer layer;
+  engine::TouchListenerPtr touches;
 
   void report(const std::string& line) {
     if (host->write_online_logs) host->write_online_logs(line);
@@ -67,6 +73,8 @@ struct TestModule {
                          [this](const std::string& first, const std::string& second, const std::string& body) {
                            report("http " + first + " " + second + " " + body);
                          });
+    } else if (action.contains("restore_in")) {
+      if (layer) layer->schedule_once([this](double) { host->restore_message(); }, "restore", action["restore_in"].get<double>());
     } else if (action.contains("box")) {
       host::MessageBox box;
       box.content = engine::json::get_string(action, "box");
@@ -79,8 +87,29 @@ struct TestModule {
   }
 
   explicit TestModule(host::Host* h) : host(h) {
-    client.init = [this](host::Layer) { report("got init"); };
-    client.destroy = [this] { report("got destroy"); };
+    client.init = [this](host::Layer l) {
+      report("got init");
+      layer = l;
+      if (!layer) return;
+      touches = engine::TouchListener::create();
+      auto at = [](const engine::Touch& t) {
+        return std::to_string(static_cast<int>(t.location.x)) + " " + std::to_string(static_cast<int>(t.location.y));
+      };
+      touches->on_began = [this, at](const engine::Touch& t) {
+        report("touch began " + at(t));
+        return true;
+      };
+      touches->on_moved = [this, at](const engine::Touch& t) { report("touch moved " + at(t)); };
+      touches->on_ended = [this, at](const engine::Touch& t) { report("touch ended " + at(t)); };
+      engine::director().touch_dispatcher().add_listener(touches, layer.get());
+    };
+    client.destroy = [this] {
+      report("got destroy");
+      if (touches) engine::director().touch_dispatcher().remove_listener(touches);
+      if (layer) layer->unschedule_all();
+      touches.reset();
+      layer.reset();
+    };
     client.on_game_message = [this](int id, const std::string& text) {
       ++received;
       report("got on_game_message " + std::to_string(id) + " #" + std::to_string(received));

@@ -99,6 +99,10 @@ TEST(Scenario, BadScenariosAreRefusedWithFileStepAndWhatIsWrong) {
       {R"({"steps": [{"step": "expect_call", "function": "show"}]})", "inline.json: step 1 (expect_call): no host function is named 'show'"},
       {R"({"steps": [{"step": "press", "button": "yes"}]})", "inline.json: step 1 (press): 'button' must be \"ok\" or \"cancel\""},
       {R"({"steps": [{"step": "back", "note": 3}]})", "inline.json: step 1 (back): 'note' must be a text"},
+      {R"({"screen": {"width": 0}, "steps": []})", "inline.json: screen: width and height must be numbers above 0"},
+      {R"({"steps": [{"step": "tap", "at": [1]}]})", "inline.json: step 1 (tap): 'at' must be a point [x, y] in screen points"},
+      {R"({"steps": [{"step": "drag", "from": [1, 2], "to": ["a", 2]}]})",
+       "inline.json: step 1 (drag): 'to' must be a point [x, y] in screen points"},
   };
   for (const auto& c : cases) {
     try {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/director.h"
 #include "engine/error.h"
 #include "engine/log.h"
 #include "sim/sim_host.h"
@@ -151,6 +152,29 @@ TEST_F(SimHostTest, MessageBoxesAreAnsweredWithTheirParameters) {
   EXPECT_TRUE(h.press_box(false));
   EXPECT_FALSE(h.press_box(true));
   EXPECT_EQ(reports(h).back(), "box cancel 7");
+}
+
+TEST_F(SimHostTest, TimeRunsThroughTheEnginesClock) {
+  // The module holds delivery and ends the hold on a timer of 0.2 s on the host's layer.
+  h.server_message(1, act(Json::array({"pause", {{"restore_in", 0.2}}})));
+  h.server_message(2, "{}");
+  h.pump();
+  h.advance(0.15);
+  EXPECT_EQ(received_messages(h).size(), 1u);
+  h.advance(0.1);
+  EXPECT_EQ(received_messages(h), (std::vector<std::string>{"1 #1", "2 #2"}));
+  EXPECT_NEAR(engine::director().time(), h.now(), 1e-9);
+}
+
+TEST_F(SimHostTest, TouchesGoThroughTheEnginesTouchDispatch) {
+  h.tap(100, 200);
+  h.drag(10, 20, 40, 50, 3.0 / 60);
+  auto r = reports(h);
+  std::vector<std::string> touches(r.end() - 7, r.end());
+  EXPECT_EQ(touches, (std::vector<std::string>{"touch began 100 200", "touch ended 100 200", "touch began 10 20",
+                                               "touch moved 20 30", "touch moved 30 40", "touch moved 40 50",
+                                               "touch ended 40 50"}));
+  EXPECT_FALSE(engine::director().touch_dispatcher().is_touch_down());
 }
 
 TEST(SimHostViews, OwnSeatIsViewTwoNextOneOppositeZeroPreviousThree) {

@@ -24,6 +24,10 @@ class Module {
   host::ClientCallbacks& client();
   host::ActivityCallbacks& activity();
 
+  // Drops the module object (the module's unload entry) without closing the module, so that what it
+  // left behind can still be dropped while its code is there; the destructor then closes it.
+  void unload();
+
   const std::string& name() const { return name_; }
 
  private:

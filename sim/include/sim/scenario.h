@@ -5,6 +5,7 @@
 //     "name": "...", "description": "...",
 //     "module": "tableclient",              module to load (default tableclient)
 //     "start_time": "2026-01-05 09:00:00",  local time of the host's clock at the start
+//     "screen": {"width": 1334, "height": 750},  the visible screen in design points
 //     "room": {...},                        room record
 //     "self_chair": 0,
 //     "players": [{"chair": 0, "user_id": 1, "nickname": "张伟", ...}],   seated at the start

@@ -5,6 +5,10 @@
 // saved settings and the call log, carries messages both ways, and serves the hall's HTTP services on
 // loopback.
 //
+// The host owns the engine's running scene while it lives: a scene with the host's scene layer, on
+// which the client builds, and a screenshot layer; time runs frame by frame through the engine's
+// director and touches go through its touch dispatch.
+//
 // Records are kept in UTF-8 and handed out as JSON texts with the nickname in GBK, as the hall does.
 // URL templates may use the hall's keywords {HALL_URL} (the loopback service), {USERID} (own user
 // id), {KINDID} and {CHANNELID}; `make_url` fills them.
@@ -40,6 +44,9 @@ struct HostOptions {
   double frame_seconds = 1.0 / 60.0;
   // Local time at the start, "YYYY-MM-DD HH:MM:SS"; the host's clock runs on virtual time from it.
   std::string start_time = "2026-01-05 09:00:00";
+  // The visible screen in design points (height 750 on every device; the width follows the screen).
+  double screen_width = 1334;
+  double screen_height = 750;
 };
 
 // A message the client sent (`send_data`).
@@ -112,8 +119,9 @@ class SimHost {
   void init_client();
   // Calls `destroy` (when the client was started) and unloads the module.
   void unload_client();
-  // The host's scene layer handed to `init`.
+  // The host's scene layer handed to `init`, and the layer handed to `initScreenshot`.
   host::Layer layer() const { return layer_; }
+  host::Layer screenshot_layer() const { return screenshot_layer_; }
 
   // --- server side: queued, delivered in order by the channel -------------------------------------
   void server_message(int id, const std::string& json);
@@ -135,6 +143,10 @@ class SimHost {
   // --- device side: delivered at once -------------------------------------------------------------
   void back_key();
   void menu_key();
+  // A finger on the screen, in design points (origin bottom left): down, held for `hold` seconds, up.
+  void tap(double x, double y, double hold = 0.05);
+  // Down at `from`, moved along the line frame by frame for `seconds`, up at `to`.
+  void drag(double from_x, double from_y, double to_x, double to_y, double seconds = 0.2);
   // Answers the oldest open message box; false when none is open.
   bool press_box(bool ok);
   const std::deque<OpenBox>& open_boxes() const { return boxes_; }
@@ -145,7 +157,7 @@ class SimHost {
   // Runs whole frames for `seconds` of virtual time: each frame pumps, then steps the engine.
   void advance(double seconds);
   double now() const { return now_; }
-  // Called with each frame's length to step the engine's director.
+  // Steps the engine by each frame's length; by default the engine's director.
   void set_engine_step(std::function<void(double)> step) { engine_step_ = std::move(step); }
 
   // --- what happened ------------------------------------------------------------------------------
@@ -158,8 +170,11 @@ class SimHost {
 
  private:
   void install();
+  void make_scene();
   template <class F>
   void deliver(std::string name, Json args, F call);
+  template <class F>
+  void touch(const char* phase, double x, double y, F dispatch);
   template <class F>
   void queue(std::string name, Json args, F call);
   void deliver_http();
@@ -205,7 +220,9 @@ class SimHost {
   std::unique_ptr<Module> module_;
   host::ClientCallbacks* client_ = nullptr;
   bool client_started_ = false;
+  std::shared_ptr<engine::Node> scene_;
   host::Layer layer_;
+  host::Layer screenshot_layer_;
 
   double now_ = 0;
   int64_t start_epoch_ = 0;
