@@ -13,7 +13,8 @@
 #include "frame/src/frame_tools.h"
 #include "frame/src/game_layer_base.h"
 #include "frame/src/module.h"
-#include "frame/src/task_service_standin.h"
+#include "frame/src/frame_messages.h"
+#include "frame/src/frame_window_services.h"
 #include "frame/src/tools/frame_update_clock.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_config/frame_config.h"
@@ -138,7 +139,7 @@ void frame_layer::init(host::Layer layer, VisibleSize size) {
   top_layout->add_child(m_redpack_rain);
   m_redpack_rain->init(size);
 
-  request_game_task(get_frame_logic().get_game_id(), nullptr);
+  tools.request_game_task(get_frame_logic().get_game_id(), nullptr);
 }
 
 void frame_layer::loadPlist() {
@@ -241,24 +242,15 @@ void frame_layer::on_menu_btn_back() {
   hint.show_window(true);
 }
 
-// Frame messages (above 10000) are the frame's own and never reach the game; their handlers come
-// with the frame's message dispatch.
-void frame_layer::on_game_message(int id, const std::string& data) {
-  if (id > 10000) {
-    engine::log::print("frame message " + std::to_string(id) + " not handled");
-    return;
-  }
-  game_layer->on_game_message(id, data);
-}
+// Frame messages (above 10000) are the frame's own and never reach the game.
+void frame_layer::on_game_message(int id, const std::string& data) { dispatch_frame_message(*this, id, data); }
 
 void frame_layer::on_push_data(int param_id, const std::string& param_data) {
-  game_layer->on_push_data(param_id, param_data);
+  dispatch_push_data(*this, param_id, param_data);
 }
 
 void frame_layer::on_push_lobby_data(const std::string& param_id, int64_t userid, const std::string& param_data) {
-  if (param_id == "MSM_CALLBACK_SHARE" && game_layer->has_callback_share()) {
-    game_layer->on_callback_share(param_id, userid, param_data);
-  }
+  dispatch_push_lobby_data(*this, param_id, userid, param_data);
 }
 
 // ---- windows ----
@@ -296,9 +288,11 @@ void frame_layer::add_test_win_text(const std::string& text) {
   if (m_test_win) m_test_win->add_text(text);
 }
 
-void frame_layer::close_broke_win_with_gold_up() {
-  // The broke offers belong to the frame's windows, made when the player first goes broke; none
-  // is open before that.
+void frame_layer::close_broke_win_with_gold_up() { windows().close_broke_win_with_gold_up(); }
+
+frame_window_services& frame_layer::windows() {
+  if (!m_windows) m_windows = std::make_unique<frame_window_services>(*this);
+  return *m_windows;
 }
 
 // ---- the tick and the tear-down ----
@@ -330,6 +324,7 @@ void frame_layer::destroy() {
     for (auto& window : user_info_other_list) {
       if (window) window->destroy();
     }
+    if (m_windows) m_windows->destroy_info_windows();
   });
   unLoadplist();
   if (update_clock) {

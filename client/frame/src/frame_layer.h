@@ -31,6 +31,7 @@ class frame_test_win;
 class frame_hint_win;
 class frame_exit_win;
 class frame_window;
+class frame_window_services;
 
 // The z-orders of the frame's layers over the host's scene layer.
 namespace LAYER_ZORDER {
@@ -112,6 +113,8 @@ class frame_layer {
   // The windows of the window layer, made on first use.
   frame_hint_win& get_hint_win();
   frame_exit_win& get_exit_win();
+  // The window services (the frame's popups beyond the hint and exit windows), made on first use.
+  frame_window_services& windows();
 
  private:
   double m_screenGap = 0;
@@ -139,6 +142,7 @@ class frame_layer {
   // Information windows of other players, one slot per chair (made on first use).
   std::vector<std::shared_ptr<frame_window>> user_info_other_list;
   std::shared_ptr<frame_window> m_user_info_self;
+  std::unique_ptr<frame_window_services> m_windows;
   bool destroyed_ = false;
 };
 
