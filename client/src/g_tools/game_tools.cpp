@@ -75,6 +75,8 @@ std::optional<std::string> encode(const engine::Json& value) {
 
 engine::Json decode_record(std::optional<std::string_view> text, std::string_view what) {
   engine::Json value = decode(text, what);
+  // An empty request travels as the JSON text "" and means no data.
+  if (value.is_string() && value.get_ref<const std::string&>().empty()) return engine::Json::object();
   if (!value.is_object()) throw engine::RuntimeError(std::string(what) + ": not a record");
   return value;
 }

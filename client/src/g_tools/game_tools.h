@@ -18,7 +18,8 @@ engine::Json decode(std::optional<std::string_view> text, std::string_view what 
 // The JSON text of a value; none for the empty text (a JSON string that is empty).
 std::optional<std::string> encode(const engine::Json& value);
 
-// A decoded payload that must be a record: an empty record for none or the empty text; a text
+// A decoded payload that must be a record: an empty record for none, the empty text or the JSON
+// text ""; a text
 // that is not JSON, or JSON that is not an object, raises RuntimeError naming `what`.
 engine::Json decode_record(std::optional<std::string_view> text, std::string_view what);
 
