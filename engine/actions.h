@@ -314,7 +314,8 @@ class Repeat : public ActionInterval {
   unsigned completed_ = 0;
 };
 
-// The action again and again until stopped; never done.
+// The action again and again until stopped; never done. It runs only on its own: putting it
+// into a Sequence, Spawn, Repeat, ease or another RepeatForever raises RuntimeError.
 class RepeatForever : public Action {
  public:
   static std::shared_ptr<RepeatForever> create(const ActionPtr& action);

@@ -9,6 +9,13 @@ namespace engine {
 
 std::shared_ptr<UIButtonExSmall> UIButtonExSmall::create() { return std::make_shared<UIButtonExSmall>(); }
 
+std::shared_ptr<UIButtonExSmall> UIButtonExSmall::create(const std::string& normal, const std::string& pressed,
+                                                         const std::string& disabled, TextureResType type) {
+  auto b = create();
+  b->load_textures(normal, pressed, disabled, type);
+  return b;
+}
+
 bool UIButtonExSmall::hit_test_world(const Vec2& world) const {
   Vec2 p = convert_to_node_space(world);
   const Size& s = content_size();

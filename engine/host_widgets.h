@@ -18,6 +18,9 @@ class UIButtonExSmall : public Button {
  public:
   static constexpr double kDefaultTouchMargin = 20.0;
   static std::shared_ptr<UIButtonExSmall> create();
+  static std::shared_ptr<UIButtonExSmall> create(const std::string& normal, const std::string& pressed = "",
+                                                 const std::string& disabled = "",
+                                                 TextureResType type = TextureResType::local);
   void set_touch_margin(double margin) { margin_ = margin > 0 ? margin : 0; }
   double touch_margin() const { return margin_; }
   bool hit_test_world(const Vec2& world) const override;

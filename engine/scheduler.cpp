@@ -1,6 +1,7 @@
 #include "engine/scheduler.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/action.h"
 #include "engine/callback.h"
@@ -66,16 +67,33 @@ void Scheduler::kill(const EntryPtr& e) {
 }
 
 void Scheduler::compact() {
-  if (!dirty_) return;
-  auto dead = [](const EntryPtr& e) { return e->dead; };
-  updates_.erase(std::remove_if(updates_.begin(), updates_.end(), dead), updates_.end());
-  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), dead), timers_.end());
-  std::vector<EntryPtr> pending = std::move(pending_updates_);
-  pending_updates_.clear();
-  for (const EntryPtr& e : pending) {
-    if (!e->dead) insert_update(e);
+  if (!dirty_ || compacting_) return;
+  compacting_ = true;
+  // Dropping an entry destroys its callback, which may own the last handle of a node whose
+  // destructor unschedules more: the dead are destroyed only once the lists are consistent,
+  // and the sweep repeats until nothing new has died.
+  std::vector<EntryPtr> graveyard;
+  auto sweep = [&graveyard](std::vector<EntryPtr>& list) {
+    auto live_end = std::stable_partition(list.begin(), list.end(), [](const EntryPtr& e) { return !e->dead; });
+    std::move(live_end, list.end(), std::back_inserter(graveyard));
+    list.erase(live_end, list.end());
+  };
+  while (dirty_) {
+    dirty_ = false;
+    sweep(updates_);
+    sweep(timers_);
+    std::vector<EntryPtr> pending = std::move(pending_updates_);
+    pending_updates_.clear();
+    for (EntryPtr& e : pending) {
+      if (e->dead) {
+        graveyard.push_back(std::move(e));
+      } else {
+        insert_update(e);
+      }
+    }
+    graveyard.clear();
   }
-  dirty_ = false;
+  compacting_ = false;
 }
 
 void Scheduler::schedule(const void* target, const std::string& key, Callback fn, double interval,

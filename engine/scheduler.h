@@ -1,7 +1,8 @@
 #pragma once
 // Per-frame updates and timers, driven by the director's virtual clock.
 //
-// Work is registered for a target (any address; nodes use themselves). Each frame the scheduler
+// Work is registered for a target (any address; nodes use themselves, and a node's work goes
+// with it; any other owner must call unschedule_all_for(this) before it is destroyed). Each frame the scheduler
 // first runs per-frame updates (by priority, then by order of scheduling), then timers (by order
 // of scheduling). Work scheduled during a frame first runs in the next one; work unscheduled
 // during a frame never runs again, not even later in the same frame.
@@ -71,6 +72,7 @@ class Scheduler {
   uint64_t sequence_ = 0;
   int running_ = 0;      // depth of update() on the stack
   bool dirty_ = false;   // dead entries to drop
+  bool compacting_ = false;
 };
 
 }  // namespace engine

@@ -134,7 +134,8 @@ void ScrollView::drag(const Vec2& world) {
 }
 
 void ScrollView::intercept_touch_event(TouchEventType type, Widget* sender, const Vec2& world) {
-  if (direction_ == ScrollDirection::none) return;
+  // A scroll view that takes no touches is only a clipping window: its content stays put.
+  if (direction_ == ScrollDirection::none || !is_touch_enabled()) return;
   switch (type) {
     case TouchEventType::began:
       stop_auto_scroll();

@@ -12,6 +12,8 @@ namespace engine {
 
 // Where a widget's picture comes from: an image file or a frame of a loaded atlas.
 enum class TextureResType { local = 0, plist = 1 };
+// The kind a caller gives as a number: 1 is an atlas frame, anything else an image file.
+inline TextureResType texture_res_type(long long kind) { return kind == 1 ? TextureResType::plist : TextureResType::local; }
 
 // The picture of that name as a frame: for an image file a frame covering the whole image.
 // Null, after one debug line, when there is no such picture.

@@ -6,6 +6,7 @@
 #include "client/frame_core_fixture.h"
 #include "client/recording_host.h"
 #include "engine/log.h"
+#include "frame/src/error_handler.h"
 #include "frame/src/frame_config.h"
 #include "frame/src/frame_logic.h"
 #include "frame/src/frame_tools.h"
@@ -420,4 +421,14 @@ TEST(FrameToolsInModule, WithoutTheHostsOwnChairTheFrameStateAnswers) {
   client::get_frame_logic().set_user_data(0, client::Record{{"user_id", 11}, {"chair_id", 0}});
   EXPECT_EQ(tools.get_self_chair_id(), 2);
   EXPECT_EQ(tools.get_self_user_id(), 77);
+}
+
+TEST(FrameToolsInModule, ARequiredFunctionTheHostLacksReachesTheGuardOnceAndTheClientGoesOn) {
+  client::testing::LoadedClient client;  // its host offers no stand_up
+  client::run_guarded("on_btn_test", [] { client::get_frame_tools().stand_up(); });
+  ASSERT_EQ(client.scripted.online_log.size(), 1u);
+  EXPECT_NE(client.scripted.online_log[0].find("stand_up"), std::string::npos);
+  client::run_guarded("on_btn_test", [] { client::get_frame_tools().send_data(1000, ""); });
+  EXPECT_EQ(client.scripted.sent.back(), (std::pair<int, std::string>(1000, "\"\"")));
+  EXPECT_EQ(client.scripted.online_log.size(), 1u);
 }

@@ -180,6 +180,53 @@ TEST_F(SchedulerCore, WorkOfNodesThatLeaveOrDie) {
   EXPECT_EQ(victim_updates, 0);
 }
 
+// Callbacks that own the last handle of a node with work of its own: dropping the callback
+// destroys the node, which unschedules its work while the engine is tidying up.
+TEST_F(SchedulerCore, CallbacksThatOwnNodesWithWork) {
+  int owned_ticks = 0, owned_moves = 0;
+  auto make_owned = [&] {
+    NodePtr owned = Node::create();
+    scene->add_child(owned);
+    owned->schedule([&](double) { ++owned_ticks; }, "tick", 0.1);
+    owned->run_action(RepeatForever::create(Sequence::create({DelayTime::create(0.1), CallFunc::create([&] { ++owned_moves; })})));
+    owned->remove_from_parent(false);  // held by the callback alone from now on
+    scene->add_child(owned);
+    return owned;
+  };
+  {
+    NodePtr owned = make_owned();
+    scene->remove_child(owned, false);
+    node->schedule_once([owned](double) {}, "one-shot", 0.1);  // dropped after it runs
+  }
+  {
+    NodePtr owned = make_owned();
+    scene->remove_child(owned, false);
+    node->schedule([owned](double) {}, "kept", 1.0);
+  }
+  {
+    NodePtr owned = make_owned();
+    scene->remove_child(owned, false);
+    node->run_action(Sequence::create({DelayTime::create(5), CallFunc::create([owned] {})}));
+  }
+  EXPECT_EQ(director().scheduler().timer_count(), 5u);
+  director().step(0.1);  // the one-shot runs and goes, and its node with it
+  EXPECT_EQ(director().scheduler().timer_count(), 3u);
+  node->unschedule("kept");  // outside a frame
+  EXPECT_EQ(director().scheduler().timer_count(), 1u);
+  node->stop_all_actions();  // drops the sequence whose callback owns the third node
+  EXPECT_EQ(director().action_manager().total_action_count(), 0u);
+  EXPECT_EQ(director().scheduler().timer_count(), 0u);
+  owned_ticks = owned_moves = 0;
+  steps(3, 0.1);
+  EXPECT_EQ(owned_ticks, 0);
+  EXPECT_EQ(owned_moves, 0);
+  // The director's reset tears down whatever is left the same way.
+  node->schedule([keep = make_owned()](double) {}, "last", 1.0);
+  director().reset();
+  EXPECT_EQ(director().scheduler().timer_count(), 0u);
+  EXPECT_EQ(director().action_manager().total_action_count(), 0u);
+}
+
 TEST_F(SchedulerCore, DirectorClockAndSizes) {
   director().advance(1.0, 0.3);
   EXPECT_NEAR(director().time(), 1.0, 1e-12);

@@ -8,6 +8,7 @@
 #include "engine/host_widgets.h"
 #include "engine/image_view.h"
 #include "engine/label.h"
+#include "engine/layout.h"
 #include "engine/log.h"
 #include "engine/progress.h"
 #include "engine/scroll_view.h"
@@ -122,8 +123,7 @@ TEST_F(Widgets, ButtonTouchPhasesThroughTheDispatch) {
 
 TEST_F(Widgets, TheFrontButtonSwallowsAndTheSmallButtonHasAnEnlargedArea) {
   auto back = Button::create("btn_normal.png", "", "", TextureResType::plist);
-  auto front = UIButtonExSmall::create();
-  front->load_texture_normal("btn_normal.png", TextureResType::plist);
+  auto front = UIButtonExSmall::create("btn_normal.png", "", "", texture_res_type(1));
   back->set_position(100, 100);
   front->set_position(100, 100);
   scene->add_child(back, 1);
@@ -358,4 +358,32 @@ TEST_F(Widgets, AFailingCallbackLeavesTheButtonsTouchStateWhole) {
   EXPECT_EQ(errors, std::vector<std::string>{"began failed"});
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(b->is_highlighted());
+}
+
+TEST_F(Widgets, ClippingWindowsCutEachOtherAndAnUntouchableScrollViewStaysPut) {
+  auto outer = Layout::create();
+  outer->set_content_size(Size(200, 100));
+  outer->set_clipping_enabled(true);
+  outer->set_position(100, 100);
+  auto inner = Layout::create();
+  inner->set_content_size(Size(200, 200));
+  inner->set_clipping_enabled(true);
+  inner->set_position(50, 50);
+  scene->add_child(outer);
+  outer->add_child(inner);
+  EXPECT_EQ(inner->clipping_rect(), Rect(150, 150, 150, 50));
+
+  auto window = ScrollView::create();
+  window->set_direction(ScrollDirection::horizontal);
+  window->set_content_size(Size(340, 118));
+  window->set_inner_container_size(Size(680, 118));
+  window->set_touch_enabled(false);
+  scene->add_child(window);
+  auto b = Button::create("btn_normal.png", "", "", TextureResType::plist);
+  b->set_position(100, 59);
+  window->add_child(b);
+  touch().touch_began(100, 59);
+  touch().touch_moved(20, 59);
+  touch().touch_ended(20, 59);
+  EXPECT_EQ(window->inner_container_offset(), Vec2(0, 0));
 }
