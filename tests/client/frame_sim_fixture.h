@@ -59,8 +59,11 @@ class FrameSimTest : public ::testing::Test {
  protected:
   void SetUp() override { start(); }
 
-  void start(bool share_hook = false) {
-    h.set_room(Json{{"room_id", 7}, {"game_id", 228}, {"chair_count", 4}, {"rule", ""}, {"room_kind", 0}});
+  // `room` is laid over the table's room record.
+  void start(bool share_hook = false, const Json& room = Json::object()) {
+    Json record{{"room_id", 7}, {"game_id", 228}, {"chair_count", 4}, {"rule", ""}, {"room_kind", 0}};
+    record.update(room);
+    h.set_room(record);
     h.seat(0, Json{{"user_id", 100}, {"nickname", "东家"}, {"gold", 5000}, {"user_status", 1}});
     h.seat(1, Json{{"user_id", 200}, {"nickname", "李四"}, {"gold", 7000}, {"user_status", 1}});
     h.seat(2, Json{{"user_id", 300}, {"nickname", "张三"}, {"gold", 900}, {"user_status", 1}, {"member", 2}});

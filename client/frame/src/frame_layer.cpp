@@ -55,10 +55,7 @@ void frame_layer::init(host::Layer layer, VisibleSize size) {
   get_frame_logic().init();
   main_layer = std::move(layer);
   visibleSize = size;
-  if (Frame_Test_Win) {
-    m_test_win = frame_test_win::create(size);
-    main_layer->add_child(m_test_win, LAYER_ZORDER::test_win);
-  }
+  if (Frame_Test_Win) start_test_win();
 
   bg_layout = make_layer(main_layer, LAYER_ZORDER::bg);
   update_clock = frame_update_clock::create();
@@ -186,19 +183,13 @@ void frame_layer::on_click_back() {
 }
 
 void frame_layer::on_menu_btn_back() {
+  // The exit window opens through the service, so it also shows the own changes and the tasks.
   if (get_frame_logic().get_game_status() == FRAME_USER_STATUS::US_FREE) {
-    get_exit_win().open_window(std::nullopt, nullptr);
+    windows().open_exit_win(nullptr, std::nullopt);
     return;
   }
-  frame_hint_win::Data data;
-  data.str_con = "当前正在游戏中，是否返回大厅？";
-  data.type = 1;
-  data.str_left = "确定";
-  data.str_right = "取消";
-  data.callback_left = [] { get_frame_tools().close_game(); };
-  frame_hint_win& hint = get_hint_win();
-  hint.set_data(data);
-  hint.show_window(true);
+  windows().open_hint_win(engine::Json{{"str_con", "当前正在游戏中，是否返回大厅？"}, {"type", 1}},
+                          [] { get_frame_tools().close_game(); });
 }
 
 // Frame messages (above 10000) are the frame's own and never reach the game.
@@ -240,6 +231,13 @@ void frame_layer::show_chat(int64_t view, int64_t chat) {
 
 void frame_layer::play_gift(int64_t view_from, int64_t view_to, int64_t gift_id, int64_t gift_count, double scale) {
   gift_play->play_gift_times(view_from, view_to, gift_id, gift_count, scale);
+}
+
+void frame_layer::start_test_win() {
+  if (m_test_win || !main_layer) return;
+  m_test_win = frame_test_win::create(visibleSize);
+  m_test_win->set_position(170, 160);
+  main_layer->add_child(m_test_win, LAYER_ZORDER::test_win);
 }
 
 void frame_layer::add_test_win_text(const std::string& text) {

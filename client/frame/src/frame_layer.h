@@ -82,6 +82,8 @@ class frame_layer {
   void show_chat(int64_t view, int64_t chat);
   // Gift flights between two views (1 to 4).
   void play_gift(int64_t view_from, int64_t view_to, int64_t gift_id, int64_t gift_count, double scale = 1);
+  // The debug text window, made once over everything (at start-up only when switched on).
+  void start_test_win();
   // Prints the text and appends it to the debug text window when that window is open.
   void add_test_win_text(const std::string& text);
   // Closes the broke offers once the own gold is back (the offers are made on first use).
