@@ -225,6 +225,16 @@ TEST_F(FrameTasksTest, BoughtAwardUsesItsOwnTemplateAndPrintsNoKey) {
   EXPECT_EQ(toasts(), (std::vector<std::string>{"已领取(2)"}));
   EXPECT_EQ(h.log().count("show_award"), 1u);
   EXPECT_EQ(h.log().count("G_request_user_data"), 1u);
+  h.hall().clear_routes();  // only the requests matter now
+  // A key from the server stays one value: it cannot add or replace a part of the address.
+  tools().requestBuyAward("K&userid=1#x y\"");
+  h.pump();
+  EXPECT_EQ(last_query("/award/buy").at("key"), "K&userid=1#x y\"");
+  EXPECT_EQ(last_query("/award/buy").at("userid"), "300");
+  tools().request_use_prop(FRAME_USER_PROP_ID::kick_ticket, "a&propid=1", noting());
+  h.pump();
+  EXPECT_EQ(last_query("/prop/use").at("param"), "a&propid=1");
+  EXPECT_EQ(last_query("/prop/use").at("propid"), std::to_string(FRAME_USER_PROP_ID::kick_ticket));
 }
 
 TEST_F(FrameTasksTest, TemplatesComeFromTheHostOrTheFrameConstants) {

@@ -31,6 +31,28 @@ void replace_every(std::string& text, std::string_view key, std::string_view val
   }
 }
 
+// A placeholder's value as it goes into the address. Keys, models and parameters come from the
+// server or the player: every character that could end the value or start another part of the
+// address (&, =, ?, #, /, quotes, spaces...) is percent-encoded, so a value stays one value. A '%'
+// is kept, so a value the hall already encoded arrives as the hall sent it.
+std::string address_value(std::string_view value) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(value.size());
+  for (char ch : value) {
+    auto c = static_cast<unsigned char>(ch);
+    bool alnum = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (alnum || c == '-' || c == '_' || c == '.' || c == '~' || c == '%') {
+      out += ch;
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 0x0F];
+    }
+  }
+  return out;
+}
+
 bool is_success(const Json& reply) {
   const Json& code = engine::json::get(reply, "rescode");
   return code.is_null() || (code.is_number() && code.get<double>() == 1);
@@ -94,7 +116,7 @@ std::string build_address(const host::Host& host, const std::string& url_templat
                           const std::vector<std::pair<std::string_view, std::string>>& values) {
   if (!host.make_url) throw engine::RuntimeError("host function 'make_url' is absent");
   std::string address = host.make_url(url_template);
-  for (const auto& [key, value] : values) replace_every(address, key, value);
+  for (const auto& [key, value] : values) replace_every(address, key, address_value(value));
   replace_every(address, "&quot;", "\"");
   return address;
 }
