@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,29 @@ TEST_F(FrameMessagesTest, ReliefIsAskedForOnlyWhenDueAndKnown) {
   ASSERT_EQ(h.sent().size(), sent + 1);
   EXPECT_EQ(h.sent().back().id, 10014);
   EXPECT_EQ(h.sent().back().text, R"({"type":1})");
+}
+
+TEST_F(FrameMessagesTest, ReliefNumbersAtTheEndsOfTheRangeHoldThereInsteadOfWrapping) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  // The banked gold and the own gold sum past the range: all gold counts as plenty.
+  message(10013, Json{{"award", {{"threshold", kMax}, {"total", kMax}, {"times", kMin}, {"bank", kMax}}},
+                      {"original", {{"gold", kMin}, {"charm", 0}, {"score", 0}}}}
+                     .dump());
+  EXPECT_FALSE(windows().get_relief_gold());
+  EXPECT_EQ(logic().get_self_data_changed()["gold"], kMax);
+  // Uses left beyond the range still count as uses left.
+  message(10013, Json{{"award", {{"threshold", kMax}, {"total", kMax}, {"times", kMin}, {"bank", 0}}}}.dump());
+  EXPECT_TRUE(windows().get_relief_gold());
+  message(10013, Json{{"award", {{"threshold", 1}, {"total", 1}, {"times", kMax}, {"bank", 0}}}}.dump());
+  message(10015, R"({"flag":0,"type":1})");
+  EXPECT_EQ(logic().get_alms_data()["times"], kMax);
+  // A compensation of the most negative gold is shown as the most gold.
+  h.set_value("get_module_mask2", FRAME_MASK_MODULE2::MASK_MODULE2_FAITHTFAIL);
+  message(10022, Json{{"key", "k"}, {"cost", Json::array()}, {"reward", {{{"id", 1}, {"cnt", kMin}}}}, {"timesleft", 1}}.dump());
+  ASSERT_NE(windows().lose_compensate(), nullptr);
+  EXPECT_EQ(windows().lose_compensate()->data().gold, kMax);
+  EXPECT_EQ(errors_reported(), 0u);
 }
 
 TEST_F(FrameMessagesTest, BrokeGuideOffersAreShownAndCached) {

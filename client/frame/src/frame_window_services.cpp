@@ -344,7 +344,7 @@ bool frame_window_services::get_relief_gold() {
   auto times = as_int(get(alms, "times"));
   if (!threshold || !total || !times) return false;
   if (*threshold <= logic.get_self_all_gold()) return false;
-  if (*total - *times <= 0) return false;
+  if (engine::saturating_sub(*total, *times) <= 0) return false;
   get_frame_tools().send_data(FRAME_MESSAGE::SUB_GAME_OBTAIN_AWARD, engine::Json{{"type", 1}});
   return true;
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/log.h"
+#include "engine/math.h"
 #include "frame/src/frame_config.h"
 #include "frame/src/frame_logic.h"
 #include "frame/src/frame_tools.h"
@@ -155,7 +156,7 @@ void frame_relief_hint::show_hint_windows(int64_t type, int64_t seconds) {
     auto times = engine::json::as_int(engine::json::get(alms, "times"));
     if (!total || !times) return;
     int64_t value = engine::json::get_int(alms, "value", 2000);
-    text_ = "救济金" + std::to_string(value) + "金币，今日剩余" + std::to_string(*total - *times) + "次";
+    text_ = "救济金" + std::to_string(value) + "金币，今日剩余" + std::to_string(engine::saturating_sub(*total, *times)) + "次";
   } else if (type == 2 || type == 3) {
     int64_t prop = type == 2 ? FRAME_USER_PROP_ID::relief_crad : FRAME_USER_PROP_ID::relief_crad_pro;
     int64_t gold = type == 2 ? FRAME_RELIEF_CARD_GODL : FRAME_RELIEF_CARD_PRO_GODL;
@@ -191,7 +192,7 @@ void frame_broke_win::press_offer(size_t k) {
 // ---- defeat compensation ----
 
 void frame_lose_compensate::set_data(int64_t times_left, int64_t gold, int64_t ingots, int64_t price, std::string key) {
-  data_ = Data{times_left, gold < 0 ? -gold : gold, ingots, price, std::move(key)};
+  data_ = Data{times_left, gold < 0 ? engine::saturating_sub(0, gold) : gold, ingots, price, std::move(key)};
 }
 
 void frame_lose_compensate::update_second() { data_.ingots = get_frame_tools().get_self_ingot(); }
