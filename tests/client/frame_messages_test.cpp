@@ -226,6 +226,7 @@ TEST_F(FrameMessagesTest, ReliefIsAskedForOnlyWhenDueAndKnown) {
       {{{"threshold", 900}, {"total", 3}, {"times", 0}, {"bank", 0}}, false},   // not below it
       {{{"threshold", 5000}, {"times", 0}, {"bank", 0}}, false},                // uses unknown
       {{{"total", 3}, {"times", 0}, {"bank", 0}}, false},                       // threshold unknown
+      {{{"threshold", 5000}, {"total", 3}, {"times", 0}, {"bank", nullptr}}, false},  // bank as if absent
   };
   for (const auto& [alms, due] : cases) {
     logic().set_alms_data(alms);

@@ -242,7 +242,8 @@ int64_t frame_logic::get_self_gold() const {
 int64_t frame_logic::get_self_all_gold() const {
   auto self = get_self_user_data();
   if (!self) return 0;
-  int64_t bank = engine::json::has(alms_data_, "bank") ? get_int(alms_data_, "bank") : 1000000;
+  // A bank the server leaves out (or sends as null) counts as 1000000.
+  int64_t bank = get_int(alms_data_, "bank", 1000000);
   return engine::saturating_add(get_int(*self, "gold"), bank);
 }
 
