@@ -1,6 +1,6 @@
 // Writes the frame's placeholder atlases and skeletal animations under resources/frame/: the names
 // the frame object loads at start-up, in our JSON formats (resources/README.md), with no pictures.
-// The frame windows' own frames join their atlases when the windows are drawn.
+// The frame windows' own frames, images and fonts come from the art lists (frame_art_*.h).
 //
 //   frame_resources_gen [resources folder]
 #include <filesystem>
@@ -12,11 +12,21 @@
 #include "engine/json.h"
 // The tool builds without the client library; the names come from the client's header alone.
 #include "../client/frame/src/frame_resources.h"
+#include "frame_art_seats.h"
+#include "png_solid.h"
 
 namespace {
 
 using engine::Json;
 namespace fs = std::filesystem;
+
+bool write_bytes(const fs::path& root, const std::string& name, const std::string& bytes) {
+  fs::path file = root / name;
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  return static_cast<bool>(out);
+}
 
 bool write(const fs::path& root, const std::string& name, const Json& doc) {
   fs::path file = root / name;
@@ -47,7 +57,15 @@ std::vector<std::string> numbered(const std::string& prefix, int count) {
 int main(int argc, char** argv) {
   const fs::path root = argc > 1 ? fs::path(argv[1]) : fs::path(TC_RESOURCE_DIR);
   bool ok = true;
-  for (const auto& atlas : client::frame_atlases()) ok = write(root, atlas, {{"frames", Json::object()}}) && ok;
+  frame_art::FrameArt art;
+  frame_art::seat_art(art);
+  for (const auto& atlas : client::frame_atlases()) ok = write(root, atlas, {{"frames", art.frames_of(atlas)}}) && ok;
+  for (const auto& img : art.images) {
+    const png_solid::Rgb fill{img.r, img.g, img.b};
+    const png_solid::Rgb edge{static_cast<uint8_t>(img.r / 2), static_cast<uint8_t>(img.g / 2), static_cast<uint8_t>(img.b / 2)};
+    ok = write_bytes(root, img.file, png_solid::make(img.w, img.h, fill, edge)) && ok;
+  }
+  for (const auto& [name, doc] : art.data) ok = write(root, name, doc) && ok;
   ok = write(root, client::kRedpackAtlas,
              {{"frames", {{"hall_hongbao_packet.png", {{"w", 90}, {"h", 110}}}}}}) && ok;
 

@@ -1,6 +1,7 @@
 #include "src/g_tools/game_tools.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "frame/src/frame_tools.h"
 #include "frame/src/module.h"
@@ -134,5 +135,11 @@ int64_t switch_to_view_id(int64_t chair) {
 int64_t switch_to_chair_id(int64_t view) { return get_frame_tools().switch_to_chair_id(view == 4 ? 0 : view); }
 
 void send_data(int64_t id, const engine::Json& payload) { get_frame_tools().send_data(id, payload); }
+
+std::string number_text(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.14g", value);
+  return text;
+}
 
 }  // namespace client::game_tools

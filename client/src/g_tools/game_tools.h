@@ -39,4 +39,7 @@ int64_t switch_to_chair_id(int64_t view);
 // The same as `send_data` of `frame_tools`.
 void send_data(int64_t id, const engine::Json& payload);
 
+// A number as texts write it: the shortest decimal form with up to 14 significant digits.
+std::string number_text(double value);
+
 }  // namespace client::game_tools

@@ -239,21 +239,4 @@ class frame_lose_compensate : public frame_window {
   Data data_;
 };
 
-// The seat portrait of a player, bound to a user by id (-1: none).
-class frame_user_head : public engine::Node {
- public:
-  static std::shared_ptr<frame_user_head> create();
-  ~frame_user_head() override;
-  void set_userid(int64_t user_id);
-  void set_head_scale(std::optional<double> scale);
-  int64_t userid() const { return user_id_; }
-  const engine::Json& user_data() const { return record_; }
-
- private:
-  void listen();
-  int64_t user_id_ = -1;
-  engine::Json record_ = engine::Json::object();
-  std::optional<int64_t> listener_;
-};
-
 }  // namespace client
