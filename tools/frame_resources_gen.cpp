@@ -1,6 +1,6 @@
 // Writes the frame's placeholder atlases and skeletal animations under resources/frame/: the names
 // the frame object loads at start-up, in our JSON formats (resources/README.md), with no pictures.
-// The frame windows' own frames, images and fonts come from the art lists (frame_art_*.h).
+// The frame windows' own frames join their atlases when the windows are drawn.
 //
 //   frame_resources_gen [resources folder]
 #include <filesystem>
@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "engine/json.h"
+#include "engine/utf8.h"
+#include "frame_seat_art.h"
+#include "frame_window_art.h"
+#include "png_solid.h"
 // The tool builds without the client library; the names come from the client's header alone.
 #include "../client/frame/src/frame_resources.h"
-#include "frame_art_seats.h"
-#include "png_solid.h"
 
 namespace {
 
@@ -23,17 +25,13 @@ namespace fs = std::filesystem;
 bool write_bytes(const fs::path& root, const std::string& name, const std::string& bytes) {
   fs::path file = root / name;
   fs::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  std::ofstream out(file, std::ios::binary);
   out << bytes;
   return static_cast<bool>(out);
 }
 
 bool write(const fs::path& root, const std::string& name, const Json& doc) {
-  fs::path file = root / name;
-  fs::create_directories(file.parent_path());
-  std::ofstream out(file);
-  out << doc.dump(2) << "\n";
-  return static_cast<bool>(out);
+  return write_bytes(root, name, doc.dump(2) + "\n");
 }
 
 // An armature of one bone with numbered movements, one second each.
@@ -44,6 +42,26 @@ Json armature(const std::string& name, const std::vector<std::string>& movements
           {"name", name},
           {"bones", Json::array({{{"name", "body"}, {"x", 0}, {"y", 0}, {"displays", Json::array()}, {"display_index", -1}}})},
           {"movements", moves}};
+}
+
+// An atlas with the frames the windows draw from it (none for the others yet).
+Json atlas_doc(const std::string& atlas) {
+  Json frames = Json::object();
+  for (const auto* list : {&frame_window_art::atlas_frames(), &frame_seat_art::atlas_frames()}) {
+    for (const auto& entry : *list) {
+      if (entry.atlas != atlas) continue;
+      for (const auto& f : entry.frames) frames[f.name] = {{"w", f.w}, {"h", f.h}};
+    }
+  }
+  return {{"frames", frames}};
+}
+
+Json button_font(const std::string& characters = frame_window_art::kFontCharacters) {
+  Json glyphs = Json::object();
+  for (const auto& ch : engine::utf8::split(characters)) {
+    glyphs[ch] = {{"advance", ch.size() == 1 ? 18 : 30}};
+  }
+  return {{"size", 30}, {"line_height", 36}, {"glyphs", glyphs}};
 }
 
 std::vector<std::string> numbered(const std::string& prefix, int count) {
@@ -57,15 +75,15 @@ std::vector<std::string> numbered(const std::string& prefix, int count) {
 int main(int argc, char** argv) {
   const fs::path root = argc > 1 ? fs::path(argv[1]) : fs::path(TC_RESOURCE_DIR);
   bool ok = true;
-  frame_art::FrameArt art;
-  frame_art::seat_art(art);
-  for (const auto& atlas : client::frame_atlases()) ok = write(root, atlas, {{"frames", art.frames_of(atlas)}}) && ok;
-  for (const auto& img : art.images) {
-    const png_solid::Rgb fill{img.r, img.g, img.b};
-    const png_solid::Rgb edge{static_cast<uint8_t>(img.r / 2), static_cast<uint8_t>(img.g / 2), static_cast<uint8_t>(img.b / 2)};
-    ok = write_bytes(root, img.file, png_solid::make(img.w, img.h, fill, edge)) && ok;
+  for (const auto& atlas : client::frame_atlases()) ok = write(root, atlas, atlas_doc(atlas)) && ok;
+  for (const auto& image : frame_window_art::images()) {
+    ok = write_bytes(root, image.name, png_solid::make(image.w, image.h, {214, 178, 120}, {120, 70, 30})) && ok;
   }
-  for (const auto& [name, doc] : art.data) ok = write(root, name, doc) && ok;
+  for (const auto& font : frame_window_art::fonts()) ok = write(root, font, button_font()) && ok;
+  for (const auto& image : frame_seat_art::images()) {
+    ok = write_bytes(root, image.name, png_solid::make(image.w, image.h, {90, 140, 200}, {40, 70, 110})) && ok;
+  }
+  for (const auto& font : frame_seat_art::fonts()) ok = write(root, font.file, button_font(font.characters)) && ok;
   ok = write(root, client::kRedpackAtlas,
              {{"frames", {{"hall_hongbao_packet.png", {{"w", 90}, {"h", 110}}}}}}) && ok;
 
@@ -83,6 +101,9 @@ int main(int argc, char** argv) {
   redpack["bones"][0]["displays"] = Json::array({"hall_hongbao_packet.png"});
   redpack["bones"][0]["display_index"] = 0;
   ok = write(root, "frame/ani_redpackage/hall_hongbao.json", redpack) && ok;
+
+  // The popups' dim backdrop, stretched as a nine-slice image to the screen.
+  ok = write_bytes(root, "frame/image/bg_black.png", png_solid::make(24, 24, {0, 0, 0}, {0, 0, 0}, 150)) && ok;
 
   if (!ok) {
     std::cerr << "frame_resources_gen: could not write every file under " << root << "\n";

@@ -236,7 +236,7 @@ TEST_F(SeatHeadTest, TapOpensTheInformationWindowOrClosesTheOpenPanel) {
   auto own = head_of(300);
   h.tap(300, 300);
   ASSERT_NE(windows().user_info_self(), nullptr);
-  EXPECT_TRUE(windows().user_info_self()->is_shown());
+  EXPECT_TRUE(windows().user_info_self()->get_show_type());
   own->remove_from_parent();
   windows().user_info_self()->show_window(false, false);  // its backdrop would take the next tap
 

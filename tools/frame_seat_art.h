@@ -1,0 +1,58 @@
+#pragma once
+// Placeholder art of the frame's widgets at the seats and over the table (seat heads, chat
+// bubbles and windows, gifts, the loudspeaker bar, the task and oracle buttons, the red-packet
+// rain): atlas frames with their sizes, images of their own and bitmap fonts, under the names the
+// widgets ask for. Same shapes as the popups' art list.
+#include <string>
+#include <vector>
+
+#include "frame_window_art.h"
+
+namespace frame_seat_art {
+
+using frame_window_art::AtlasFrames;
+using frame_window_art::Piece;
+
+inline std::vector<Piece> noble_badges() {
+  std::vector<Piece> list;
+  for (int level = 1; level <= 9; ++level) {
+    list.push_back({"frame_userinfo_vip" + std::to_string(level) + ".png", 40, 40});
+    list.push_back({"frame_userinfo_unable_vip" + std::to_string(level) + ".png", 40, 40});
+  }
+  return list;
+}
+
+inline const std::vector<AtlasFrames>& atlas_frames() {
+  static const std::vector<AtlasFrames> list = [] {
+    std::vector<AtlasFrames> atlases = {
+        {"frame/image/frame_user_info_win/frame_user_info.plist",
+         {{"frame_userinfo_head_bg.png", 108, 108},
+          {"frame_userinfo_gift_charm.png", 70, 30},
+          {"frame_userinfo_gift_gold.png", 40, 40}}},
+    };
+    for (const auto& badge : noble_badges()) atlases[0].frames.push_back(badge);
+    return atlases;
+  }();
+  return list;
+}
+
+inline const std::vector<Piece>& images() {
+  static const std::vector<Piece> list = {
+      {"frame/image/frame_user_head_score.png", 40, 40},
+  };
+  return list;
+}
+
+// Bitmap fonts with the characters they show.
+struct Font {
+  std::string file;
+  std::string characters;
+};
+inline const std::vector<Font>& fonts() {
+  static const std::vector<Font> list = {
+      {"frame_config/sorvik_jbsz.fnt", "0123456789.+-万"},
+  };
+  return list;
+}
+
+}  // namespace frame_seat_art
