@@ -22,6 +22,12 @@ inline std::vector<Piece> noble_badges() {
   return list;
 }
 
+inline std::vector<Piece> numbered(const std::string& prefix, int count, int w, int h) {
+  std::vector<Piece> list;
+  for (int i = 1; i <= count; ++i) list.push_back({prefix + std::to_string(i) + ".png", w, h});
+  return list;
+}
+
 inline const std::vector<AtlasFrames>& atlas_frames() {
   static const std::vector<AtlasFrames> list = [] {
     std::vector<AtlasFrames> atlases = {
@@ -29,6 +35,19 @@ inline const std::vector<AtlasFrames>& atlas_frames() {
          {{"frame_userinfo_head_bg.png", 108, 108},
           {"frame_userinfo_gift_charm.png", 70, 30},
           {"frame_userinfo_gift_gold.png", 40, 40}}},
+        // The speech and emotion bubbles (nine-slice) and the chat windows' tabs and lines.
+        {"frame/image/frame_chat_win/frame_chat.plist",
+         {{"tips_left_top.png", 206, 86},
+          {"tips_left_bottom.png", 206, 86},
+          {"tips_right_top.png", 206, 86},
+          {"tips_right_bottom.png", 206, 86},
+          {"frame_chat_left_1.png", 80, 200},
+          {"frame_chat_left_2.png", 80, 200},
+          {"frame_chat_left_emotion_1.png", 80, 200},
+          {"frame_chat_left_emotion_2.png", 80, 200},
+          {"frame_chat_line.png", 380, 2}}},
+        {"frame/image/frame_chat_win/frame_emotion.plist", numbered("frame_emotion_", 31, 72, 72)},
+        {"frame/image/frame_chat_win/frame_emotion_noble.plist", numbered("frame_emotion_noble_", 9, 140, 140)},
     };
     for (const auto& badge : noble_badges()) atlases[0].frames.push_back(badge);
     return atlases;
@@ -39,6 +58,13 @@ inline const std::vector<AtlasFrames>& atlas_frames() {
 inline const std::vector<Piece>& images() {
   static const std::vector<Piece> list = {
       {"frame/image/frame_user_head_score.png", 40, 40},
+      {"frame/image/frame_chat_win/frame_chat_bg.png", 560, 460},
+      {"frame/image/frame_chat_win/emotion_type_bg.png", 390, 60},
+      {"frame/image/frame_chat_win/emotion_type_1_1.png", 180, 50},
+      {"frame/image/frame_chat_win/emotion_type_1_2.png", 180, 50},
+      {"frame/image/frame_chat_win/emotion_type_2_1.png", 180, 50},
+      {"frame/image/frame_chat_win/emotion_type_2_2.png", 180, 50},
+      {"frame/image/frame_emotion_noble_mask.png", 390, 360},
   };
   return list;
 }

@@ -252,11 +252,7 @@ TEST_F(FrameApiTest, ChatWindowsSlideInAndOutAndChatShowsAtTheView) {
   tools().show_chat(3, 2);
   tools().show_chat(3, 1005);
   tools().show_chat(9, 1);  // no such view: nothing
-  const auto& shown = frame().chat_player()->shown();
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0].view, 3);
-  EXPECT_EQ(shown[0].text, "你好");
-  EXPECT_EQ(shown[1].text, "emotion 5");
+  EXPECT_EQ(chat_shown(3), "你好emotion biaoqingdhxz05");
 
   tools().play_gift(1, 3, 0, 10);
   ASSERT_EQ(frame().gift_player()->flights().size(), 1u);

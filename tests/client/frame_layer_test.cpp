@@ -20,6 +20,7 @@
 #include "frame/src/tools/frame_event_switch.h"
 #include "frame/src/tools/frame_update_clock.h"
 #include "frame/src/uilayer/frame_hint_win.h"
+#include "frame/src/uilayer/frame_chat_player.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_core_fixture.h"
 
@@ -293,18 +294,24 @@ TEST_F(FrameLayerTest, OtherCallbacksReachTheGameOrStayInTheFrame) {
 
 TEST_F(FrameLayerTest, GameDefaultsShowChatAndGiftsAtTheHostsViews) {
   game_layer_base plain;
-  frame->chat_player()->init_chat_play(Json::array({1, 2, 3, 4}));
+  Json places = Json::array();
+  for (int view = 1; view <= 4; ++view) {
+    places.push_back(Json{{"text_x", 100 * view}, {"text_y", 300}, {"em_x", 100 * view}, {"em_y", 300}, {"direction", 1}});
+  }
+  frame->chat_player()->init_chat_play(places);
   frame->chat_player()->set_chat_list({"hi", "bye"});
   frame->gift_player()->init_gift_pos(std::vector<engine::Vec2>(4));
   plain.on_game_user_chat(100, 1, 2);     // host view 1 -> view 2
   plain.on_game_user_chat(100, 3, 1005);  // an emotion
   plain.on_game_send_gift(0, 2, 4, 3);
-  const auto& shown = frame->chat_player()->shown();
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0].view, 2);
-  EXPECT_EQ(shown[0].text, "bye");
-  EXPECT_EQ(shown[1].view, 4);
-  EXPECT_EQ(shown[1].text, "emotion 5");
+  const auto& bubbles = frame->chat_player()->chat_list();
+  const auto& emotions = frame->chat_player()->emotion_list();
+  EXPECT_TRUE(bubbles[1]->is_visible());
+  EXPECT_EQ(bubbles[1]->text()->string(), "bye");
+  EXPECT_FALSE(bubbles[3]->is_visible());
+  EXPECT_TRUE(emotions[3]->is_visible());
+  ASSERT_NE(emotions[3]->animation(), nullptr);
+  EXPECT_EQ(emotions[3]->animation()->armature_name(), "biaoqingdhxz05");
   ASSERT_EQ(frame->gift_player()->flights().size(), 1u);
   const auto& flight = frame->gift_player()->flights()[0];
   EXPECT_EQ(std::vector<int64_t>({flight.from_view, flight.to_view, flight.gift, flight.count}),

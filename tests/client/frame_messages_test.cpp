@@ -125,9 +125,7 @@ TEST_F(FrameMessagesTest, ChatReachesTheGameOnlyFromASeatedSender) {
   message(10001, R"({"userid":200,"id":1005,"touserid":0,"mask":0})");
   EXPECT_EQ(game_log, (std::vector<std::string>{"chat 200 1 1005"}));
   // The default display: chair 1 sits before the own chair, the host's view 3, shown at view 4.
-  ASSERT_EQ(frame().chat_player()->shown().size(), 1u);
-  EXPECT_EQ(frame().chat_player()->shown()[0].view, 4);
-  EXPECT_EQ(frame().chat_player()->shown()[0].text, "emotion 5");
+  EXPECT_EQ(chat_shown(4), "emotion biaoqingdhxz05");
 }
 
 TEST_F(FrameMessagesTest, GiftNoticesPlayForSeatedPlayersAndRaiseTheirCharm) {

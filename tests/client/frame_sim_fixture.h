@@ -15,6 +15,8 @@
 #include "frame/src/frame_window_services.h"
 #include "frame/src/game_layer_base.h"
 #include "frame/src/module.h"
+#include "frame/src/uilayer/frame_chat_player.h"
+#include "frame/src/uilayer/frame_windows.h"
 #include "sim/sim_host.h"
 
 namespace client::testing {
@@ -74,7 +76,7 @@ class FrameSimTest : public ::testing::Test {
     for (int chair : {2, 0, 1}) h.user_enter(chair);
     h.pump();
     ASSERT_NE(get_frame_layer(), nullptr);
-    frame().chat_player()->init_chat_play(Json::array({1, 2, 3, 4}));
+    frame().chat_player()->init_chat_play(chat_places());
     frame().chat_player()->set_chat_list({"快点吧", "你好"});
     frame().gift_player()->init_gift_pos(std::vector<engine::Vec2>(4));
     game_log.clear();
@@ -82,6 +84,28 @@ class FrameSimTest : public ::testing::Test {
 
   void TearDown() override {
     if (h.client_loaded()) h.unload_client();
+  }
+
+  // Bubble places of the four views, as the game gives them.
+  static Json chat_places() {
+    Json places = Json::array();
+    for (int view = 1; view <= 4; ++view) {
+      places.push_back(Json{{"text_x", 200 * view}, {"text_y", 400}, {"em_x", 200 * view}, {"em_y", 400},
+                            {"direction", view == 1 ? 2 : view == 2 ? 3 : 1}});
+    }
+    return places;
+  }
+  // What the bubbles of a view show now: its phrase, "emotion <animation>", or "" when hidden.
+  std::string chat_shown(int64_t view) {
+    std::string out;
+    const auto& texts = frame().chat_player()->chat_list();
+    const auto& emotions = frame().chat_player()->emotion_list();
+    auto at = static_cast<size_t>(view - 1);
+    if (at < texts.size() && texts[at]->is_visible()) out += texts[at]->text()->string();
+    if (at < emotions.size() && emotions[at]->is_visible() && emotions[at]->animation()) {
+      out += "emotion " + emotions[at]->animation()->armature_name();
+    }
+    return out;
   }
 
   frame_layer& frame() { return *get_frame_layer(); }

@@ -19,6 +19,7 @@
 #include "frame/src/tools/frame_update_clock.h"
 #include "frame/src/tools/screen_ratio.h"
 #include "frame/src/uilayer/frame_hint_win.h"
+#include "frame/src/uilayer/frame_chat_player.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_config/frame_config.h"
 

@@ -64,22 +64,6 @@ void frame_gift_play::play_gift_times(int64_t from_view, int64_t to_view, int64_
   flights_.push_back(Flight{from_view, to_view, gift, count, scale});
 }
 
-// ---- frame_chat_player ----
-
-void frame_chat_player::init_chat_play(const engine::Json& list) {
-  bubbles_ = list.is_array() ? static_cast<int64_t>(list.size()) : 0;
-}
-
-void frame_chat_player::show_chat_text(int64_t view, int64_t phrase) {
-  if (view < 1 || view > bubbles_ || phrase < 1 || phrase > static_cast<int64_t>(phrases_.size())) return;
-  shown_.push_back(Shown{view, phrases_[static_cast<size_t>(phrase - 1)]});
-}
-
-void frame_chat_player::show_emotion_ani(int64_t view, int64_t emotion) {
-  if (view < 1 || view > bubbles_ || emotion < 0) return;
-  shown_.push_back(Shown{view, "emotion " + std::to_string(emotion)});
-}
-
 // ---- red packets ----
 
 void frame_redpack_rain_hint::setStartTime(int64_t start_time, std::string text) {

@@ -70,30 +70,6 @@ class frame_gift_play : public engine::Node {
   std::vector<Flight> flights_;
 };
 
-// The speech and emotion bubbles of the views.
-class frame_chat_player : public engine::Node {
- public:
-  struct Shown {
-    int64_t view;
-    std::string text;  // the phrase, or "emotion N"
-  };
-  static std::shared_ptr<frame_chat_player> create() { return std::make_shared<frame_chat_player>(); }
-  void init() {}
-  // One bubble pair per entry, in view order.
-  void init_chat_play(const engine::Json& list);
-  void set_chat_list(std::vector<std::string> phrases) { phrases_ = std::move(phrases); }
-  // Nothing when the view exceeds the bubbles or the phrase number the phrases.
-  void show_chat_text(int64_t view, int64_t phrase);
-  // Nothing for a view beyond the bubbles or a negative emotion.
-  void show_emotion_ani(int64_t view, int64_t emotion);
-  const std::vector<Shown>& shown() const { return shown_; }
-
- private:
-  int64_t bubbles_ = 0;
-  std::vector<std::string> phrases_;
-  std::vector<Shown> shown_;
-};
-
 // The red-packet countdown banner of the top layer.
 class frame_redpack_rain_hint : public engine::Node {
  public:
