@@ -65,6 +65,11 @@ inline const std::vector<Piece>& images() {
       {"frame/image/frame_chat_win/emotion_type_2_1.png", 180, 50},
       {"frame/image/frame_chat_win/emotion_type_2_2.png", 180, 50},
       {"frame/image/frame_emotion_noble_mask.png", 390, 360},
+      {"frame/hudongbiaoqing/move_img/0.png", 80, 80},
+      {"frame/hudongbiaoqing/move_img/1.png", 80, 80},
+      {"frame/hudongbiaoqing/move_img/2.png", 80, 80},
+      {"frame/hudongbiaoqing/move_img/3.png", 80, 80},
+      {"frame/hudongbiaoqing/move_img/4.png", 80, 80},
   };
   return list;
 }

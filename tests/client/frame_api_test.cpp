@@ -255,9 +255,8 @@ TEST_F(FrameApiTest, ChatWindowsSlideInAndOutAndChatShowsAtTheView) {
   EXPECT_EQ(chat_shown(3), "你好emotion biaoqingdhxz05");
 
   tools().play_gift(1, 3, 0, 10);
-  ASSERT_EQ(frame().gift_player()->flights().size(), 1u);
-  EXPECT_EQ(frame().gift_player()->flights()[0].count, 10);
-  EXPECT_EQ(frame().gift_player()->flights()[0].scale, 1);
+  ASSERT_EQ(gift_pictures().size(), 10u);
+  EXPECT_EQ(gift_pictures()[9], (std::pair<std::string, engine::Vec2>("frame/hudongbiaoqing/move_img/0.png", {100, 200})));
 }
 
 TEST_F(FrameApiTest, SettingsWindowWithBackgroundsSavesTheChoice) {

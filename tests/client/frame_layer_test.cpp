@@ -21,6 +21,7 @@
 #include "frame/src/tools/frame_update_clock.h"
 #include "frame/src/uilayer/frame_hint_win.h"
 #include "frame/src/uilayer/frame_chat_player.h"
+#include "frame/src/uilayer/frame_gift_play.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_core_fixture.h"
 
@@ -312,11 +313,18 @@ TEST_F(FrameLayerTest, GameDefaultsShowChatAndGiftsAtTheHostsViews) {
   EXPECT_TRUE(emotions[3]->is_visible());
   ASSERT_NE(emotions[3]->animation(), nullptr);
   EXPECT_EQ(emotions[3]->animation()->armature_name(), "biaoqingdhxz05");
-  ASSERT_EQ(frame->gift_player()->flights().size(), 1u);
-  const auto& flight = frame->gift_player()->flights()[0];
-  EXPECT_EQ(std::vector<int64_t>({flight.from_view, flight.to_view, flight.gift, flight.count}),
-            std::vector<int64_t>({1, 3, 4, 3}));
-  EXPECT_EQ(flight.scale, 1);
+  // Three flights of gift 4, each with its picture and its hit animation.
+  const auto& flying = frame->gift_player()->children();
+  ASSERT_EQ(flying.size(), 6u);
+  size_t pictures = 0;
+  for (const auto& node : flying) {
+    auto* picture = dynamic_cast<engine::ImageView*>(node.get());
+    if (!picture) continue;
+    ++pictures;
+    EXPECT_EQ(picture->picture().name(), "frame/hudongbiaoqing/move_img/4.png");
+    EXPECT_EQ(picture->scale(), 1);
+  }
+  EXPECT_EQ(pictures, 3u);
 }
 
 TEST_F(FrameLayerTest, EveryEntryPointIsGuardedAndTheClientGoesOn) {

@@ -142,10 +142,11 @@ TEST_F(FrameMessagesTest, GiftNoticesPlayForSeatedPlayersAndRaiseTheirCharm) {
                                       {{"userid", 100}, {"touserid", 300}, {"charm", -10}},
                                       {{"userid", 300}, {"touserid", 200}, {"charm", 2}}}));
   // The default display flies the gifts between the host's views (chair 0 at view 1, own at 3).
-  ASSERT_EQ(frame().gift_player()->flights().size(), 3u);  // gift index 5 shows nothing
-  EXPECT_EQ(frame().gift_player()->flights()[1].count, 10);
-  EXPECT_EQ(frame().gift_player()->flights()[1].from_view, 1);
-  EXPECT_EQ(frame().gift_player()->flights()[1].to_view, 3);
+  auto pictures = gift_pictures();
+  ASSERT_EQ(pictures.size(), 12u);  // 1 + 10 + 1: gift index 5 shows nothing
+  size_t at_view_1 = 0;
+  for (const auto& [name, place] : pictures) at_view_1 += place == engine::Vec2(100, 200);
+  EXPECT_EQ(at_view_1, 11u);
   EXPECT_TRUE(toasts().empty());
 
   // A failed gift shows the server's GBK text converted.
@@ -378,7 +379,7 @@ Json frame_state(FrameSimTest& t, frame_logic& logic, frame_layer& frame, const 
           {"hint", frame.redpack_rain_hint()->is_visible()},
           {"rain", frame.redpack_rain()->is_visible()},
           {"windows", frame.get_window_layout()->child_count()},
-          {"flights", frame.gift_player()->flights().size()}};
+          {"flights", frame.gift_player()->child_count()}};
 }
 
 TEST_F(FrameMessagesTest, ABadPayloadEndsItsHandlerAndChangesNothing) {

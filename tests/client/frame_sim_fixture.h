@@ -16,6 +16,7 @@
 #include "frame/src/game_layer_base.h"
 #include "frame/src/module.h"
 #include "frame/src/uilayer/frame_chat_player.h"
+#include "frame/src/uilayer/frame_gift_play.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "sim/sim_host.h"
 
@@ -78,7 +79,7 @@ class FrameSimTest : public ::testing::Test {
     ASSERT_NE(get_frame_layer(), nullptr);
     frame().chat_player()->init_chat_play(chat_places());
     frame().chat_player()->set_chat_list({"快点吧", "你好"});
-    frame().gift_player()->init_gift_pos(std::vector<engine::Vec2>(4));
+    frame().gift_player()->init_gift_pos(gift_places());
     game_log.clear();
   }
 
@@ -95,6 +96,23 @@ class FrameSimTest : public ::testing::Test {
     }
     return places;
   }
+  // Gift points of the four views: (100 x view, 200).
+  static std::vector<engine::Vec2> gift_places() {
+    std::vector<engine::Vec2> places;
+    for (int view = 1; view <= 4; ++view) places.emplace_back(100 * view, 200);
+    return places;
+  }
+  // The flying gift pictures now on the table: picture name and place.
+  std::vector<std::pair<std::string, engine::Vec2>> gift_pictures() {
+    std::vector<std::pair<std::string, engine::Vec2>> out;
+    for (const auto& child : frame().gift_player()->children()) {
+      if (auto* picture = dynamic_cast<engine::ImageView*>(child.get())) {
+        out.emplace_back(picture->picture().name(), picture->position());
+      }
+    }
+    return out;
+  }
+
   // What the bubbles of a view show now: its phrase, "emotion <animation>", or "" when hidden.
   std::string chat_shown(int64_t view) {
     std::string out;

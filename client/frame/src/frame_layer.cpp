@@ -20,6 +20,7 @@
 #include "frame/src/tools/screen_ratio.h"
 #include "frame/src/uilayer/frame_hint_win.h"
 #include "frame/src/uilayer/frame_chat_player.h"
+#include "frame/src/uilayer/frame_gift_play.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_config/frame_config.h"
 

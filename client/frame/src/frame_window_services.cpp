@@ -11,6 +11,7 @@
 #include "frame/src/uilayer/frame_hint_win.h"
 #include "frame/src/uilayer/frame_popups.h"
 #include "frame/src/uilayer/frame_chat_player.h"
+#include "frame/src/uilayer/frame_gift_play.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_config/frame_config.h"
 

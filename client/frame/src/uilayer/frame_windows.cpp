@@ -51,19 +51,6 @@ void frame_mid_ui::reset_btn_new_player(std::optional<std::string> /*path*/, std
 
 void frame_mid_ui::set_btn_new_player_visible(bool shown) { btn_new_player_->set_visible(shown); }
 
-// ---- frame_gift_play ----
-
-void frame_gift_play::init_gift_pos(std::optional<std::vector<engine::Vec2>> places) {
-  places_ = places ? std::move(*places) : std::vector<engine::Vec2>{};
-}
-
-void frame_gift_play::play_gift_times(int64_t from_view, int64_t to_view, int64_t gift, int64_t count, double scale) {
-  const auto n = static_cast<int64_t>(places_.size());
-  if (n == 0 || from_view < 1 || to_view < 1 || from_view > n || to_view > n) return;
-  if (gift < 0 || gift > 4 || count <= 0) return;
-  flights_.push_back(Flight{from_view, to_view, gift, count, scale});
-}
-
 // ---- red packets ----
 
 void frame_redpack_rain_hint::setStartTime(int64_t start_time, std::string text) {

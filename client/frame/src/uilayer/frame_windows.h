@@ -50,26 +50,6 @@ class frame_mid_ui : public engine::Node {
   int64_t checks_ = 0;
 };
 
-// Gift flights between the views' gift places.
-class frame_gift_play : public engine::Node {
- public:
-  struct Flight {
-    int64_t from_view, to_view, gift, count;
-    double scale;
-  };
-  static std::shared_ptr<frame_gift_play> create() { return std::make_shared<frame_gift_play>(); }
-  void init() {}
-  // One place per view; none clears them.
-  void init_gift_pos(std::optional<std::vector<engine::Vec2>> places);
-  // Nothing without places, for a view beyond them or for a gift outside 0 to 4.
-  void play_gift_times(int64_t from_view, int64_t to_view, int64_t gift, int64_t count, double scale = 1);
-  const std::vector<Flight>& flights() const { return flights_; }
-
- private:
-  std::vector<engine::Vec2> places_;
-  std::vector<Flight> flights_;
-};
-
 // The red-packet countdown banner of the top layer.
 class frame_redpack_rain_hint : public engine::Node {
  public:
