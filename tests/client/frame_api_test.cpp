@@ -13,6 +13,7 @@
 #include "engine/sound.h"
 #include "frame/src/frame_config.h"
 #include "frame/src/uilayer/frame_hint_win.h"
+#include "frame/src/uilayer/frame_chat_win.h"
 #include "frame/src/uilayer/frame_popups.h"
 #include "frame/src/uilayer/frame_user_head.h"
 #include "frame/src/uilayer/frame_windows.h"
@@ -228,7 +229,7 @@ TEST_F(FrameApiTest, ChatWindowsSlideInAndOutAndChatShowsAtTheView) {
   tools().open_chat_win(2);
   frame_chat_win& right = *windows().chat_win_right();
   EXPECT_EQ(right.text_list().size(), 3u);
-  EXPECT_EQ(right.type(), 2);  // the own noble level
+  EXPECT_FALSE(right.noble_lock()->is_visible());  // the own noble level is 2
   EXPECT_EQ(right.position(), engine::Vec2(1334 + 240, 375));
   h.advance(0.25);
   EXPECT_EQ(right.position(), engine::Vec2(1334 - 240, 375));

@@ -11,6 +11,7 @@
 #include "frame/src/uilayer/frame_hint_win.h"
 #include "frame/src/uilayer/frame_popups.h"
 #include "frame/src/uilayer/frame_chat_player.h"
+#include "frame/src/uilayer/frame_chat_win.h"
 #include "frame/src/uilayer/frame_gift_play.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_config/frame_config.h"
@@ -233,7 +234,7 @@ void slide_in(frame_chat_win& win, engine::Vec2 from, engine::Vec2 to) {
 
 void frame_window_services::open_chat_left_win() {
   if (!chat_win_left_) {
-    chat_win_left_ = frame_chat_win::create(frame_.get_visible_size());
+    chat_win_left_ = frame_chat_left_win::create(frame_.get_visible_size());
     frame_.get_mid_layout()->add_child(chat_win_left_);
     chat_win_left_->init();
     chat_win_left_->set_text_list(m_char_str_list);
@@ -246,7 +247,7 @@ void frame_window_services::open_chat_left_win() {
 
 void frame_window_services::open_chat_right_win() {
   if (!chat_win_right_) {
-    chat_win_right_ = frame_chat_win::create(frame_.get_visible_size());
+    chat_win_right_ = frame_chat_right_win::create(frame_.get_visible_size());
     frame_.get_mid_layout()->add_child(chat_win_right_);
     chat_win_right_->init();
     chat_win_right_->set_text_list(m_char_str_list);

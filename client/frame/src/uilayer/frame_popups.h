@@ -97,26 +97,6 @@ class frame_user_info_other_detail : public frame_user_info_base {
   void init() { listen(); }
 };
 
-// The chat windows sliding in from the left or the right edge (no dim backdrop).
-class frame_chat_win : public frame_window {
- public:
-  explicit frame_chat_win(VisibleSize size) : frame_window(size) {
-    back()->set_visible(false);
-    set_visible(false);
-  }
-  static std::shared_ptr<frame_chat_win> create(VisibleSize size) { return std::make_shared<frame_chat_win>(size); }
-  void init() {}
-  void set_text_list(std::vector<std::string> list) { phrases_ = std::move(list); }
-  // Noble emotions are uncovered from noble level 2.
-  void set_type(int64_t member) { member_ = member; }
-  const std::vector<std::string>& text_list() const { return phrases_; }
-  int64_t type() const { return member_; }
-
- private:
-  std::vector<std::string> phrases_;
-  int64_t member_ = 0;
-};
-
 // The task window: a scrolling list with its own open/close button, added to no layer by itself.
 class frame_task_win : public frame_window {
  public:
