@@ -45,7 +45,12 @@ inline const std::vector<AtlasFrames>& atlas_frames() {
           {"frame_chat_left_2.png", 80, 200},
           {"frame_chat_left_emotion_1.png", 80, 200},
           {"frame_chat_left_emotion_2.png", 80, 200},
-          {"frame_chat_line.png", 380, 2}}},
+          {"frame_chat_line.png", 380, 2},
+          // The loudspeaker bar and its icon's three frames.
+          {"frame_bugle_bar.png", 620, 56},
+          {"frame_bugle1.png", 40, 40},
+          {"frame_bugle2.png", 40, 40},
+          {"frame_bugle3.png", 40, 40}}},
         {"frame/image/frame_chat_win/frame_emotion.plist", numbered("frame_emotion_", 31, 72, 72)},
         {"frame/image/frame_chat_win/frame_emotion_noble.plist", numbered("frame_emotion_noble_", 9, 140, 140)},
     };

@@ -20,6 +20,7 @@
 #include "frame/src/tools/frame_event_switch.h"
 #include "frame/src/tools/frame_update_clock.h"
 #include "frame/src/uilayer/frame_hint_win.h"
+#include "frame/src/uilayer/frame_bugle_bar.h"
 #include "frame/src/uilayer/frame_chat_player.h"
 #include "frame/src/uilayer/frame_gift_play.h"
 #include "frame/src/uilayer/frame_windows.h"
@@ -140,9 +141,17 @@ TEST_F(FrameLayerTest, InitStacksTheLayersCreatesTheGameAndAsksForReliefAndTasks
                                       {&frame->get_mid_layout(), 3},
                                       {&frame->get_window_layout(), 4},
                                       {&frame->get_top_layout(), 5}};
-  ASSERT_EQ(host_layer->child_count(), layers.size());
+  // Beside the layers the loudspeaker bar, on the host's layer itself, over the window-middle layer.
+  std::vector<engine::NodePtr> stacked;
+  for (const auto& child : host_layer->children()) {
+    if (child.get() != frame->bugle_bar()) stacked.push_back(child);
+  }
+  ASSERT_EQ(host_layer->child_count(), layers.size() + 1);
+  EXPECT_EQ(host_layer->children()[3].get(), frame->bugle_bar());
+  EXPECT_EQ(frame->bugle_bar()->position(), engine::Vec2(667, 670));
+  EXPECT_FALSE(frame->bugle_bar()->is_visible());
   for (size_t i = 0; i < layers.size(); ++i) {
-    EXPECT_EQ(host_layer->children()[i], *layers[i].layer) << i;  // draw order follows the z-orders
+    EXPECT_EQ(stacked[i], *layers[i].layer) << i;  // draw order follows the z-orders
     EXPECT_EQ((*layers[i].layer)->local_z_order(), layers[i].z) << i;
   }
   EXPECT_EQ(frame->get_game_layout()->content_size(), engine::Size(1334, 750));

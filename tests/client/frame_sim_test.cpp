@@ -39,7 +39,7 @@ class FrameThroughSimHost : public ::testing::Test {
 TEST_F(FrameThroughSimHost, StartsTicksAndTearsDownCleanly) {
   std::vector<int> zs;
   for (const auto& child : layer->children()) zs.push_back(child->local_z_order());
-  EXPECT_EQ(zs, (std::vector<int>{0, 2, 3, 4, 5}));
+  EXPECT_EQ(zs, (std::vector<int>{0, 2, 3, 3, 4, 5}));  // the loudspeaker bar over the window-middle layer
   ASSERT_FALSE(h.sent().empty());
   EXPECT_EQ(h.sent()[0].id, 10012);
   EXPECT_EQ(h.sent()[0].text, "\"\"");

@@ -19,6 +19,7 @@
 #include "frame/src/tools/frame_update_clock.h"
 #include "frame/src/tools/screen_ratio.h"
 #include "frame/src/uilayer/frame_hint_win.h"
+#include "frame/src/uilayer/frame_bugle_bar.h"
 #include "frame/src/uilayer/frame_chat_player.h"
 #include "frame/src/uilayer/frame_gift_play.h"
 #include "frame/src/uilayer/frame_windows.h"
@@ -46,6 +47,7 @@ frame_layer::~frame_layer() {
       if (*layer) (*layer)->remove_from_parent();
     }
     if (m_test_win) m_test_win->remove_from_parent();
+    if (m_bugle_bar) m_bugle_bar->remove_from_parent();
   }
 }
 
@@ -86,6 +88,12 @@ void frame_layer::init(host::Layer layer, VisibleSize size) {
 
   game_layer = create_game();
   game_layer->init(game_Layout, size);
+
+  // The loudspeaker bar goes on the host's layer itself: over the table, under the popups.
+  m_bugle_bar = frame_bugle_bar::create();
+  main_layer->add_child(m_bugle_bar, LAYER_ZORDER::window_middle);
+  m_bugle_bar->set_position(size.width / 2, size.height - 80);
+  m_bugle_bar->init();
 
   tools.send_data(FRAME_MESSAGE::SUB_GAME_CHECK_EXTRA_DATA, "");
 
@@ -301,6 +309,7 @@ void frame_layer::destroy() {
     if (*layer) (*layer)->remove_from_parent();
   }
   if (m_test_win) m_test_win->remove_from_parent();
+  if (m_bugle_bar) m_bugle_bar->remove_from_parent();
 }
 
 }  // namespace client

@@ -28,6 +28,7 @@ class frame_chat_player;
 class frame_redpack_rain_hint;
 class frame_redpack_rain;
 class frame_test_win;
+class frame_bugle_bar;
 class frame_hint_win;
 class frame_exit_win;
 class frame_window;
@@ -111,6 +112,7 @@ class frame_layer {
   frame_hint_win* hint_win() const { return m_hint_win.get(); }
   frame_exit_win* exit_win() const { return m_exit_win.get(); }
   frame_test_win* test_win() const { return m_test_win.get(); }
+  frame_bugle_bar* bugle_bar() const { return m_bugle_bar.get(); }
 
   // The windows of the window layer, made on first use.
   frame_hint_win& get_hint_win();
@@ -137,6 +139,7 @@ class frame_layer {
   std::shared_ptr<frame_redpack_rain_hint> m_redpack_rain_hint;
   std::shared_ptr<frame_redpack_rain> m_redpack_rain;
   std::shared_ptr<frame_test_win> m_test_win;
+  std::shared_ptr<frame_bugle_bar> m_bugle_bar;
   std::shared_ptr<frame_hint_win> m_hint_win;
   std::shared_ptr<frame_exit_win> m_exit_win;
 
