@@ -14,6 +14,7 @@
 #include "frame/src/frame_config.h"
 #include "frame/src/uilayer/frame_hint_win.h"
 #include "frame/src/uilayer/frame_chat_win.h"
+#include "frame/src/uilayer/frame_mid_ui.h"
 #include "frame/src/uilayer/frame_popups.h"
 #include "frame/src/uilayer/frame_user_head.h"
 #include "frame/src/uilayer/frame_windows.h"
@@ -409,10 +410,10 @@ TEST_F(FrameApiTest, SeatSideButtonsTheOracleFlightAndTheDebugText) {
   EXPECT_TRUE(ui.btn_new_player().is_visible());
 
   tools().play_oracle_gold_ani(engine::Vec2(600, 400));  // the oracle button is hidden: nothing
-  EXPECT_EQ(ui.gold_animations(), 0);
+  EXPECT_FALSE(ui.gold()[0]->is_visible());
   tools().set_btn_qiu_qian_visible(true);
   tools().play_oracle_gold_ani(engine::Vec2(600, 400));
-  EXPECT_EQ(ui.gold_animations(), 1);
+  EXPECT_TRUE(ui.gold()[0]->is_visible());
 
   tools().set_redpack_win_size(1334, 750);
   tools().set_redpack_win_pos(667, 375);

@@ -17,6 +17,7 @@
 #include "frame/src/module.h"
 #include "frame/src/uilayer/frame_chat_player.h"
 #include "frame/src/uilayer/frame_gift_play.h"
+#include "frame/src/uilayer/frame_mid_ui.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "sim/sim_host.h"
 

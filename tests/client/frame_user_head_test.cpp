@@ -11,6 +11,7 @@
 #include "frame/src/frame_config.h"
 #include "frame/src/tools/UILabelEx3.h"
 #include "frame/src/tools/frame_event_switch.h"
+#include "frame/src/uilayer/frame_mid_ui.h"
 #include "frame/src/uilayer/frame_popups.h"
 #include "frame/src/uilayer/frame_user_head.h"
 #include "frame/src/uilayer/frame_windows.h"
@@ -221,13 +222,14 @@ TEST_F(SeatHeadTest, OracleGoldRisesOnlyOnTheOwnHead) {
   EXPECT_TRUE(own->gold_up_label()->is_visible());
   EXPECT_EQ(own->gold_up_label()->string(), "500");
   EXPECT_FALSE(east->gold_up_label()->is_visible());
-  EXPECT_EQ(frame().mid_ui()->gold_animations(), 1);
+  EXPECT_TRUE(frame().mid_ui()->gold()[0]->is_visible());  // the coins fly
   h.advance(4.2);
+  EXPECT_FALSE(frame().mid_ui()->gold()[0]->is_visible());
   EXPECT_FALSE(own->gold_up_label()->is_visible());
   // An amount of 0 still asks for the coins but raises no label.
   get_frame_tools().call_event("oracle_gold_ani", 0);
   EXPECT_FALSE(own->gold_up_label()->is_visible());
-  EXPECT_EQ(frame().mid_ui()->gold_animations(), 2);
+  EXPECT_TRUE(frame().mid_ui()->gold()[0]->is_visible());
 }
 
 TEST_F(SeatHeadTest, TapOpensTheInformationWindowOrClosesTheOpenPanel) {

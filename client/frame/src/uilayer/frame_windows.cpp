@@ -10,47 +10,6 @@
 #include "frame/src/module.h"
 
 namespace client {
-// ---- frame_mid_ui ----
-
-void frame_mid_ui::init(VisibleSize size, double screen_gap) {
-  size_ = size;
-  btn_new_player_ = engine::Node::create();
-  btn_new_player_->set_position(size.width - 60, 250);
-  btn_new_player_->set_visible(false);
-  add_child(btn_new_player_);
-  btn_qiu_qian_ = engine::Node::create();
-  btn_qiu_qian_->set_position(300 + screen_gap, size.height - 45);
-  btn_qiu_qian_->set_visible(false);
-  add_child(btn_qiu_qian_);
-}
-
-void frame_mid_ui::update_second() {
-  // The checks ask the host for versions, masks and status props; both buttons stay hidden until
-  // the features behind them exist at this table.
-  if (calls_ % 3 == 0) ++checks_;
-  ++calls_;
-}
-
-void frame_mid_ui::set_btn_qiu_qian_pos(std::optional<double> x, std::optional<double> y, std::optional<double> scale) {
-  if (scale) btn_qiu_qian_->set_scale(*scale);
-  if (x && y) btn_qiu_qian_->set_position(*x, *y);
-}
-
-void frame_mid_ui::set_btn_qiu_qian_visible(bool shown) { btn_qiu_qian_->set_visible(shown); }
-
-void frame_mid_ui::play_gold_ani(std::optional<engine::Vec2> start, std::optional<engine::Vec2> end) {
-  if (!start || !end || !btn_qiu_qian_->is_visible()) return;
-  ++gold_anis_;
-}
-
-void frame_mid_ui::reset_btn_new_player(std::optional<std::string> /*path*/, std::optional<double> x,
-                                        std::optional<double> y, std::optional<double> scale) {
-  if (scale) btn_new_player_->set_scale(*scale);
-  btn_new_player_->set_position(x.value_or(size_.width - 60), y.value_or(250));
-}
-
-void frame_mid_ui::set_btn_new_player_visible(bool shown) { btn_new_player_->set_visible(shown); }
-
 // ---- red packets ----
 
 void frame_redpack_rain_hint::setStartTime(int64_t start_time, std::string text) {

@@ -18,38 +18,6 @@
 
 namespace client {
 
-// The new-player-task and oracle buttons of the window-middle layer.
-class frame_mid_ui : public engine::Node {
- public:
-  static std::shared_ptr<frame_mid_ui> create() { return std::make_shared<frame_mid_ui>(); }
-  void init(VisibleSize size, double screen_gap);
-  // Re-checks both buttons on the first call and then on every third.
-  void update_second();
-  int64_t check_count() const { return checks_; }
-  int64_t update_count() const { return calls_; }
-  // The oracle button: scaled when a scale is given, placed when both coordinates are.
-  void set_btn_qiu_qian_pos(std::optional<double> x, std::optional<double> y, std::optional<double> scale);
-  void set_btn_qiu_qian_visible(bool shown);
-  engine::Vec2 get_btn_qiu_qian_pos() const { return btn_qiu_qian_->position(); }
-  bool btn_qiu_qian_visible() const { return btn_qiu_qian_->is_visible(); }
-  // Ten coins from the start to the end; nothing without both or while the oracle button is hidden.
-  void play_gold_ani(std::optional<engine::Vec2> start, std::optional<engine::Vec2> end);
-  int64_t gold_animations() const { return gold_anis_; }
-  // The new-player button: image, scale and place (each coordinate defaulting to its first place).
-  void reset_btn_new_player(std::optional<std::string> path, std::optional<double> x, std::optional<double> y,
-                            std::optional<double> scale);
-  void set_btn_new_player_visible(bool shown);
-  const engine::Node& btn_new_player() const { return *btn_new_player_; }
-
- private:
-  std::shared_ptr<engine::Node> btn_new_player_;
-  std::shared_ptr<engine::Node> btn_qiu_qian_;
-  VisibleSize size_;
-  int64_t gold_anis_ = 0;
-  int64_t calls_ = 0;
-  int64_t checks_ = 0;
-};
-
 // The red-packet countdown banner of the top layer.
 class frame_redpack_rain_hint : public engine::Node {
  public:
