@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
   ok = write(root, "frame/hudongbiaoqing/hudong.ExportJson", armature("hudong", numbered("hit_", 10), false)) && ok;
   ok = write(root, "frame/image/frame_lose_compensate/hall_pochan/hall_pochan.ExportJson",
              armature("hall_pochan", {"play"}, false)) && ok;
-  Json redpack = armature("hall_hongbao", {"rain"}, true);
+  // The red-packet animation: movement 0 the waiting packet, 1 the rain.
+  Json redpack = armature("hall_hongbao_2", {"packet", "rain"}, true);
   redpack["bones"][0]["displays"] = Json::array({"hall_hongbao_packet.png"});
   redpack["bones"][0]["display_index"] = 0;
   ok = write(root, "frame/ani_redpackage/hall_hongbao.json", redpack) && ok;

@@ -70,6 +70,7 @@ inline const std::vector<Piece>& images() {
       {"frame/image/frame_chat_win/emotion_type_2_1.png", 180, 50},
       {"frame/image/frame_chat_win/emotion_type_2_2.png", 180, 50},
       {"frame/image/frame_emotion_noble_mask.png", 390, 360},
+      {"frame/image/frame_redpack_rain/redpacket_bg.png", 640, 70},
       {"frame/image/frame_btn_new_player.png", 90, 90},
       {"frame/image/task_tips.png", 24, 24},
       {"frame/image/other/btn_qiuqian_1.png", 90, 90},
@@ -93,6 +94,7 @@ struct Font {
 inline const std::vector<Font>& fonts() {
   static const std::vector<Font> list = {
       {"frame_config/sorvik_jbsz.fnt", "0123456789.+-万"},
+      {"frame/image/frame_redpack_rain/fnt_redpacket.fnt", "0123456789:第一二三四五波红包雨后开始即将"},
   };
   return list;
 }

@@ -17,6 +17,7 @@
 #include "frame/src/uilayer/frame_mid_ui.h"
 #include "frame/src/uilayer/frame_popups.h"
 #include "frame/src/uilayer/frame_user_head.h"
+#include "frame/src/uilayer/frame_redpack_rain.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_config/frame_config.h"
 #include "frame_sim_fixture.h"
@@ -415,10 +416,10 @@ TEST_F(FrameApiTest, SeatSideButtonsTheOracleFlightAndTheDebugText) {
   tools().play_oracle_gold_ani(engine::Vec2(600, 400));
   EXPECT_TRUE(ui.gold()[0]->is_visible());
 
-  tools().set_redpack_win_size(1334, 750);
+  tools().set_redpack_win_size(1200, 700);
   tools().set_redpack_win_pos(667, 375);
   tools().set_redpack_hint_pos(667, 700);
-  EXPECT_EQ(frame().redpack_rain()->content_size(), engine::Size(1334, 750));
+  EXPECT_EQ(frame().redpack_rain()->rain_area()->content_size(), engine::Size(1200, 700));
   EXPECT_EQ(frame().redpack_rain()->position(), engine::Vec2(667, 375));
   EXPECT_EQ(frame().redpack_rain_hint()->position(), engine::Vec2(667, 700));
 

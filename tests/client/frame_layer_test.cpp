@@ -2,6 +2,7 @@
 // back key, the one-second fan-out, the guard around every entry point and the tear-down.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "frame/src/uilayer/frame_chat_player.h"
 #include "frame/src/uilayer/frame_gift_play.h"
 #include "frame/src/uilayer/frame_mid_ui.h"
+#include "frame/src/uilayer/frame_redpack_rain.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_core_fixture.h"
 
@@ -201,15 +203,20 @@ TEST_F(FrameLayerTest, TicksOnceASecondAndFansOutInOrder) {
   frame->get_mid_layout()->add_child(std::make_shared<ticking_window>([&] { order.push_back("mid window"); }));
   get_frame_tools().set_chat_wait_time(5);
   get_frame_tools().send_user_chat_data(Json{{"chat_id", 1}});
+  // A red-packet countdown on a clock that the game's tick moves on: the banner redraws after it.
+  std::time_t clock = 1000000;
+  get_frame_tools().set_local_clock([&clock] { return clock; });
+  frame->redpack_rain_hint()->setStartTime(get_frame_tools().get_epoch_seconds() + 10, "{TIME}");
   game->on_tick = [&] {
     order.push_back("game mid_ui=" + std::to_string(frame->mid_ui()->update_count()) +
-                    " hint=" + std::to_string(frame->redpack_rain_hint()->update_count()) +
+                    " hint=" + frame->redpack_rain_hint()->shown_text() +
                     " chat=" + std::to_string(get_frame_tools().chat_wait_count()));
+    ++clock;
   };
   for (int i = 0; i < 3; ++i) engine::director().step(0.4);
   // The button layer's countdown to its next check: 0 at first, 3 once the first tick checked.
-  EXPECT_EQ(order, (std::vector<std::string>{"window mid_ui=0", "game mid_ui=3 hint=0 chat=5"}));
-  EXPECT_EQ(frame->redpack_rain_hint()->update_count(), 1);
+  EXPECT_EQ(order, (std::vector<std::string>{"window mid_ui=0", "game mid_ui=3 hint=00:10 chat=5"}));
+  EXPECT_EQ(frame->redpack_rain_hint()->shown_text(), "00:09");
   EXPECT_EQ(get_frame_tools().chat_wait_count(), 4);
 
   // A stall of 3.2 s: one tick on that frame and on each of the next two, then none.
@@ -414,7 +421,7 @@ TEST_F(FrameLayerTest, AtlasesAndAnimationsLiveFromInitToDestroy) {
                                             "frame/image/frame_lose_compensate/frame_lose_compensate.plist",
                                             "frame/ani_redpackage/hall_hongbao0.plist"};
   const std::vector<std::string> armatures = {"biaoqingdhxz01", "biaoqingdhxz31", "guizu", "hudong",
-                                              "hall_pochan", "hall_hongbao"};
+                                              "hall_pochan", "hall_hongbao_2"};
   auto& frames = engine::SpriteFrameCache::instance();
   auto& bones = engine::ArmatureDataManager::instance();
   for (const auto& a : atlases) EXPECT_TRUE(frames.is_loaded(a)) << a;

@@ -9,6 +9,7 @@
 
 #include "frame/src/frame_config.h"
 #include "frame/src/uilayer/frame_popups.h"
+#include "frame/src/uilayer/frame_redpack_rain.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_sim_fixture.h"
 #include "sim/text.h"

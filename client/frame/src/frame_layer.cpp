@@ -23,6 +23,7 @@
 #include "frame/src/uilayer/frame_chat_player.h"
 #include "frame/src/uilayer/frame_gift_play.h"
 #include "frame/src/uilayer/frame_mid_ui.h"
+#include "frame/src/uilayer/frame_redpack_rain.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_config/frame_config.h"
 

@@ -12,6 +12,7 @@
 #include "frame/src/frame_window_services.h"
 #include "frame/src/game_layer_base.h"
 #include "frame/src/module.h"
+#include "frame/src/uilayer/frame_redpack_rain.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "src/g_tools/game_tools.h"
 

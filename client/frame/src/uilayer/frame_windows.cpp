@@ -10,47 +10,6 @@
 #include "frame/src/module.h"
 
 namespace client {
-// ---- red packets ----
-
-void frame_redpack_rain_hint::setStartTime(int64_t start_time, std::string text) {
-  start_time_ = start_time;
-  text_ = std::move(text);
-  refresh();
-}
-
-void frame_redpack_rain_hint::update_second() {
-  ++calls_;
-  if (is_visible()) refresh();
-}
-
-void frame_redpack_rain_hint::refresh() {
-  int64_t left = start_time_ - get_frame_tools().get_epoch_seconds();
-  if (left <= 0) {
-    shown_.clear();
-    set_visible(false);
-    return;
-  }
-  char clock[32];
-  std::snprintf(clock, sizeof clock, "%02lld:%02lld", static_cast<long long>(left / 60), static_cast<long long>(left % 60));
-  shown_ = text_;
-  for (size_t at = shown_.find("{TIME}"); at != std::string::npos; at = shown_.find("{TIME}", at + 5)) {
-    shown_.replace(at, 6, clock);
-  }
-  set_visible(true);
-}
-
-void frame_redpack_rain::init(VisibleSize size) {
-  set_content_size(size.width, size.height);
-  set_anchor_point(0.5, 0.5);
-  set_visible(false);
-}
-
-void frame_redpack_rain::play_redpack(int64_t packet_id) {
-  packet_id_ = packet_id;
-  set_visible(true);
-  engine::log::print("red-packet rain " + std::to_string(packet_id));
-}
-
 // ---- hint and exit windows ----
 
 std::shared_ptr<frame_exit_win> frame_exit_win::create(VisibleSize size) {

@@ -18,39 +18,6 @@
 
 namespace client {
 
-// The red-packet countdown banner of the top layer.
-class frame_redpack_rain_hint : public engine::Node {
- public:
-  static std::shared_ptr<frame_redpack_rain_hint> create() { return std::make_shared<frame_redpack_rain_hint>(); }
-  void init() { set_visible(false); }
-  // Shows the text, "{TIME}" as the remaining mm:ss, while the start time has not passed; else hides.
-  void setStartTime(int64_t start_time, std::string text);
-  void update_second();
-  int64_t update_count() const { return calls_; }
-  int64_t start_time() const { return start_time_; }
-  const std::string& shown_text() const { return shown_; }
-
- private:
-  void refresh();
-  int64_t start_time_ = 0;
-  std::string text_;
-  std::string shown_;
-  int64_t calls_ = 0;
-};
-
-// The red-packet rain of the top layer.
-class frame_redpack_rain : public engine::Node {
- public:
-  static std::shared_ptr<frame_redpack_rain> create() { return std::make_shared<frame_redpack_rain>(); }
-  void init(VisibleSize size);
-  void set_win_size(double width, double height) { set_content_size(width, height); }
-  void play_redpack(int64_t packet_id);
-  int64_t packet_id() const { return packet_id_; }
-
- private:
-  int64_t packet_id_ = 0;
-};
-
 // The exit window.
 class frame_exit_win : public frame_window {
  public:
