@@ -1,0 +1,247 @@
+#pragma once
+// `frame_tools`: the one road from the frame and the game to the game-hall host. Each wrapper
+// either calls its host function untested (the host must offer it: an absent one raises
+// engine::RuntimeError at the call) or tests for it and answers a fixed fallback. The object also
+// keeps the visible size, the snapshot of which host functions were offered at start-up, the event
+// registry and the chat cool-down.
+//
+// One instance lives in the client's module object; reach it through its accessor. Numbers the
+// host takes as plain ints (chairs, views, statuses) are checked on the way: one out of range is
+// the runtime error, never a silently different number.
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/json.h"
+#include "frame/src/frame_data_config.h"
+#include "host/host.h"
+#include "host/presence.h"
+
+namespace client {
+
+class frame_layer;
+class frame_logic;
+class frame_event_switch;
+
+// Width and height of the visible screen in design points.
+struct VisibleSize {
+  double width = 0;
+  double height = 0;
+};
+
+class frame_tools {
+ public:
+  using BoxCallback = host::BoxCallback;
+  using ShareCallback = host::ShareCallback;
+
+  // `logic` is the frame state whose own chair and user id answer when the host cannot tell them
+  // (without one those fallbacks answer -1 and 0). It must outlive this object.
+  explicit frame_tools(host::Host& host, const frame_logic* logic = nullptr);
+  ~frame_tools();
+  frame_tools(const frame_tools&) = delete;
+  frame_tools& operator=(const frame_tools&) = delete;
+
+  // ---- start-up and the one-second tick ----
+
+  // Keeps the frame object and the visible size, makes the event registry, takes the snapshot of
+  // offered host functions and resets the chat cool-down.
+  void init(frame_layer* frame, VisibleSize visible_size);
+  // The one-second tick (the frame's fan-out calls it last): counts the chat cool-down down.
+  void update();
+  VisibleSize get_visibleSize() const { return visible_size_; }
+  frame_layer* frame() const { return frame_; }
+  // The event registry made by `init` (null before).
+  frame_event_switch* event_switch() const { return events_.get(); }
+  // Whether the host offered `name` at `init`; only the names of the presence table are looked for.
+  bool is_func(std::string_view name) const;
+  // The chat wait time in seconds (set by the game's chat set-up when it is above 0).
+  void set_chat_wait_time(int64_t seconds) { chat_wait_time_ = seconds; }
+  int64_t chat_wait_count() const { return chat_wait_count_; }
+
+  // ---- messages ----
+
+  // Encodes the payload as JSON (the empty text goes out as `""`) and hands id and text to the host.
+  void send_data(int64_t id, const engine::Json& payload) const;
+  // Table chat with its cool-down: refused with a toast while the wait counter runs.
+  void send_user_chat_data(const engine::Json& payload);
+  void pause_message() const;
+  void restore_message() const;
+
+  // ---- seats and the table ----
+
+  int64_t switch_to_view_id(int64_t chair) const;  // required
+  int64_t switch_to_chair_id(int64_t view) const;  // required
+  int64_t get_self_chair_id() const;               // fallback: the frame state's own chair
+  int64_t get_self_user_id() const;                // fallback: the frame state's own user id
+  void send_ready_data() const;                    // required
+  void stand_up() const;                           // required
+  // Both given: passed on; either missing: the host is called with no arguments. Required.
+  void sit_down(std::optional<int64_t> table = std::nullopt, std::optional<int64_t> chair = std::nullopt) const;
+  void re_sit_down(std::optional<int64_t> table = std::nullopt, std::optional<int64_t> chair = std::nullopt) const;
+  void re_enter_game() const;        // required
+  void leave_game() const;           // required
+  void close_game() const;           // required
+  bool is_look_mode() const;         // required
+  bool is_allow_look() const;        // required
+  int64_t get_game_status() const;   // required: the host's table status (GameStatus)
+  void set_game_status(int64_t status) const;  // required
+  bool send_redpacket_request(int64_t game_id, int64_t room_id, const engine::Json& redpacket_id) const;  // false
+
+  // ---- records (fresh copies, host text laid over the templates; all required) ----
+
+  Record get_room_data() const;
+  Record get_user_data(int64_t chair) const;
+  Record get_user_data_by_user_id(int64_t user_id) const;
+  Record get_self_user_data() const;
+  Record get_game_data() const;
+  Record get_prop_data_by_id(int64_t prop_id) const;
+
+  // ---- props and own amounts ----
+
+  int64_t get_self_ingot() const;                                                   // 0
+  std::optional<int64_t> get_prop_count_by_id(int64_t prop_id) const;               // none
+  std::optional<bool> set_prop_count_by_id(int64_t prop_id, int64_t count) const;   // none
+  std::optional<bool> get_prop_status(int64_t prop_id) const;                       // none
+  int64_t get_status_time_by_id(int64_t prop_id) const;                             // 0
+  int64_t set_status_time_by_id(int64_t prop_id, int64_t time) const;               // 0
+
+  // ---- device and application ----
+
+  int64_t get_curr_battery() const;                  // 100
+  std::optional<int64_t> get_wifi_status() const;    // none
+  // {year, month, day, week, hour, minute, second, millisecond}; without the host the local clock,
+  // without `millisecond`.
+  engine::Json get_current_time() const;
+  std::optional<std::string> get_udid() const;
+  std::optional<std::string> get_device_name() const;
+  std::optional<std::string> get_phone_number() const;
+  std::optional<bool> get_install_status(const std::string& package) const;
+  std::optional<std::string> get_cache_path() const;
+  std::optional<std::string> get_document_path() const;
+  std::optional<bool> open_url(const std::string& address) const;
+  int64_t get_self_table_id() const;  // -1
+  int64_t get_kind_id() const;        // -1
+  int64_t get_area_id() const;        // -1
+  int64_t get_channel_id() const;     // -1
+  int64_t get_package_id() const;     // -1
+  std::string get_keyword() const;    // ""
+  bool is_checking_version() const;   // true
+  bool is_newest_version() const;     // false
+  bool is_visitor_account() const;    // true
+  std::string get_update_address() const;
+  std::string get_assess_address() const;
+  std::string get_share_address() const;
+  std::string get_webpay_address() const;
+  std::string get_manualpay_address() const;
+  std::string get_feedback_address() const;
+  int64_t get_global_zorder() const;  // -1
+
+  // Where the local clock comes from when the host gives no time (tests set a fixed one).
+  void set_local_clock(std::function<std::time_t()> clock) { local_clock_ = std::move(clock); }
+
+  // ---- text ----
+
+  std::string gbk_to_utf8(const std::string& text) const;  // required
+  std::string utf8_to_gbk(const std::string& text) const;  // required
+  std::string string_md5(const std::string& text) const;   // required
+  std::string file_md5(const std::string& path) const;     // required
+  int64_t get_string_count(const std::string& text) const;  // -1
+  // Without the host: every occurrence of the key, as plain text, replaced by the value.
+  std::string string_replace_key(const std::string& text, const std::string& key, const std::string& value) const;
+  std::string string_replace_key_with_integer(const std::string& text, const std::string& key, int64_t value) const;
+
+  // ---- saved settings and volumes ----
+
+  std::string get_config_value(const std::string& key, const std::string& def) const;  // def
+  bool set_config_value(const std::string& key, const std::string& value) const;       // false
+  void execute_sql(const std::string& sql) const;
+  double get_music_volume() const;     // 0
+  void set_music_volume(double volume) const;
+  double get_effects_volume() const;   // -1
+  void set_effects_volume(double volume) const;
+
+  // ---- own amounts ----
+
+  bool set_self_gold(int64_t amount) const;   // false
+  bool set_self_ingot(int64_t amount) const;  // false
+  bool set_self_charm(int64_t amount) const;  // false
+  std::optional<int64_t> get_self_gold() const;
+  std::optional<int64_t> get_self_charm() const;
+  engine::Json get_level_data(int64_t gold) const;  // required: {level, level_name, next_level_gold}
+
+  // ---- shop, hall commands and hall panels ----
+
+  void show_shop(std::optional<int64_t> page = std::nullopt) const;
+  void show_simple_shop(const engine::Json& title, const engine::Json& button) const;
+  void on_do_task(const std::string& command) const;
+  void open_shop(int64_t id) const;
+  void pay(int64_t id) const;
+  void buy(int64_t id) const;
+  engine::Json get_products() const;  // empty list without the host
+  void show_award(const engine::Json& award) const;
+  bool show_game_grade(const engine::Json& result) const;
+  void set_bugle_custom(const engine::Json& area) const;
+  void show_bugle_send() const;
+  void show_setting() const;
+  void show_loading(int64_t id) const;
+  void show_real_name(int64_t forced) const;
+  bool set_activity_btn_show(int64_t show) const;
+  int64_t share_wechat(const std::string& title, const std::string& content, const std::string& icon,
+                       const std::string& link, int64_t target) const;
+  int64_t share_private_wechat(const std::string& title, const std::string& text,
+                               const std::string& room_code) const;  // 0
+  int64_t share_wechat_program(const std::string& title, const std::string& content, const std::string& address,
+                               const std::string& image, const std::string& param, int64_t target,
+                               ShareCallback callback) const;  // 0
+  int64_t share_wechat_image(const std::string& image, int64_t target, ShareCallback callback) const;  // 0
+
+  // ---- message boxes and toasts ----
+
+  void show_hinting(const std::string& text) const;
+  // Title none becomes "提示", type none 0 (0 one OK button, 1 OK and cancel).
+  void show_message_box(const std::string& content, std::optional<std::string> title = std::nullopt,
+                        std::optional<int64_t> type = std::nullopt, const std::string& ok = "",
+                        const std::string& cancel = "", BoxCallback on_ok = nullptr,
+                        BoxCallback on_cancel = nullptr, const engine::Json& param1 = nullptr,
+                        const engine::Json& param2 = nullptr) const;
+  void show_sysmessage_box(const std::string& content, std::optional<std::string> title = std::nullopt,
+                           std::optional<int64_t> type = std::nullopt, const std::string& ok = "",
+                           const std::string& cancel = "", BoxCallback on_ok = nullptr,
+                           BoxCallback on_cancel = nullptr, const engine::Json& param1 = nullptr,
+                           const engine::Json& param2 = nullptr) const;
+
+  // ---- versions and masks ----
+
+  int64_t kqversion() const;         // 0
+  int64_t get_version() const;       // 0
+  int64_t get_module_mask() const;   // 0
+  int64_t get_module_mask2() const;  // 0
+  int64_t get_pay_mask() const;      // 0
+
+  // ---- game list and log ----
+
+  std::optional<engine::Json> get_game_list() const;       // decoded; none without the host
+  std::optional<engine::Json> get_game_list_data() const;  // decoded; none without the host
+  void write_online_logs(const std::string& text) const;
+
+  // ---- HTTP task services ----
+  // The task list, task award, prop use and bought award services, with `make_url`,
+  // `get_url_data`, `http_request_get` and `http_request_post`, join here.
+
+ private:
+  host::Host& host_;
+  const frame_logic* logic_ = nullptr;
+  frame_layer* frame_ = nullptr;
+  std::unique_ptr<frame_event_switch> events_;
+  VisibleSize visible_size_;
+  host::PresenceTable presence_;
+  int64_t chat_wait_count_ = 0;
+  int64_t chat_wait_time_ = 0;
+  std::function<std::time_t()> local_clock_;
+};
+
+}  // namespace client

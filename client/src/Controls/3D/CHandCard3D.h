@@ -1,0 +1,24 @@
+#pragma once
+// One hand tile of another seat: standing and seen from the back while the hand is concealed,
+// lying face up when it is laid open. Laid out again from its entry at every redraw.
+#include <memory>
+#include <optional>
+
+#include "src/Controls/3D/card_3d_tile.h"
+
+namespace client {
+
+class CHandCard3D : public card_3d_tile {
+ public:
+  static std::shared_ptr<CHandCard3D> create() { return std::make_shared<CHandCard3D>(); }
+
+  // Any number of times; the tile ends hidden. Without an entry it only hides the tile.
+  void init(const std::optional<card_3d_place>& place);
+  void setCardValue(int value, int corner = 0, bool mask = false);
+  void showCard(int value, int corner = 0, bool mask = false);
+  void hideCard();
+  void destroy() {}
+};
+using CHandCard3DPtr = std::shared_ptr<CHandCard3D>;
+
+}  // namespace client

@@ -1,0 +1,58 @@
+#include "src/Controls/3D/CTiledCard3D.h"
+
+#include "src/cards_3d_config.h"
+
+namespace client {
+
+std::shared_ptr<CTiledCard3D> CTiledCard3D::create(const std::optional<card_3d_place>& place) {
+  auto tile = std::make_shared<CTiledCard3D>();
+  if (place) {
+    tile->_back_file = place->entry.back.value_or("");
+    tile->layOut(*place);
+  }
+  return tile;
+}
+
+void CTiledCard3D::setCardValue(int value, int corner, bool mask) {
+  _card_value = value;
+  if (value == InvalidValue) {
+    // Only the face goes: shown value, corner mark and mask stay as they were.
+    if (_card_img) _card_img->set_visible(false);
+    return;
+  }
+  _visual_value = exchanged_card_value(value);
+  if (!_card_img) return;  // an empty widget
+  loadFace(_visual_value);
+  loadBody(_body_file);  // face up again after showBack
+  set_scale(_body_scale);
+  const engine::Vec2 face = faceOffset();
+  _card_img->set_position(face);
+  _card_img->set_scale(_face.scale);
+  _card_img->set_visible(true);
+  applyCorner(corner);
+  setMaskVisible(mask);
+}
+
+void CTiledCard3D::showCard(std::optional<int> value, int corner, bool mask) {
+  setCardValue(value.value_or(_card_value), corner, mask);
+  set_visible(true);
+}
+
+void CTiledCard3D::hideCard() {
+  set_visible(false);
+  _card_value = InvalidValue;
+  _visual_value = InvalidValue;
+  hideMask();
+  hideCorner();
+}
+
+void CTiledCard3D::showBack() {
+  if (_back_file.empty()) return;
+  loadBody(_back_file);
+  set_scale(_body_scale);
+  if (_card_img) _card_img->set_visible(false);
+  _card_value = InvalidValue;
+  _visual_value = InvalidValue;
+}
+
+}  // namespace client

@@ -1,0 +1,30 @@
+#pragma once
+// A tile lying on the table: every tile of a discard pile, a flower pile and a meld pile, face up
+// or, where its entry has a back image, face down. Laid out once, from its one entry.
+#include <memory>
+#include <optional>
+
+#include "src/Controls/3D/card_3d_tile.h"
+
+namespace client {
+
+class CTiledCard3D : public card_3d_tile {
+ public:
+  // Without an entry the tile stays an empty widget.
+  static std::shared_ptr<CTiledCard3D> create(const std::optional<card_3d_place>& place);
+
+  void setCardValue(int value, int corner = 0, bool mask = false);
+  // No value keeps the current one.
+  void showCard(std::optional<int> value = std::nullopt, int corner = 0, bool mask = false);
+  void hideCard();
+  // Face down by the entry's back image; nothing without one.
+  void showBack();
+  bool hasBack() const { return !_back_file.empty(); }
+  void destroy() {}
+
+ private:
+  std::string _back_file;
+};
+using CTiledCard3DPtr = std::shared_ptr<CTiledCard3D>;
+
+}  // namespace client

@@ -1,0 +1,94 @@
+#include "src/Controls/3D/card_3d_tile.h"
+
+#include "src/Controls/3D/card_3d_widgets.h"
+#include "src/cards_3d_config.h"
+
+namespace client {
+
+namespace {
+constexpr uint8_t kMaskOpacity = 100;
+constexpr engine::Color3B kMaskColor{20, 20, 20};
+}  // namespace
+
+engine::Vec2 card_3d_tile::faceOffset() const {
+  const engine::Size body = content_size();
+  return {body.width / 2 + _face.x, body.height / 2 + _face.y};
+}
+
+void card_3d_tile::loadBody(const std::string& frame) { load_texture(frame, engine::TextureResType::plist); }
+
+bool card_3d_tile::loadFace(int shown_value) {
+  if (_face_pattern.empty() || !has_card_face(shown_value)) return false;
+  _card_img->load_texture(fill_num(_face_pattern, shown_value), engine::TextureResType::plist);
+  return true;
+}
+
+void card_3d_tile::layOut(const card_3d_place& place) {
+  const card_3d_entry& e = place.entry;
+  _body_file = e.ground.file;
+  loadBody(_body_file);
+  _body_scale = e.ground.scale;
+  set_position(place.x + e.ground.x, place.y + e.ground.y);
+  set_scale(_body_scale);
+  set_local_z_order(place.zorder + e.zorder);
+  // A later entry without a face or corner keeps the earlier pattern.
+  if (e.card) {
+    _face = *e.card;
+    _face_pattern = e.card->file;
+  }
+  if (e.corner) {
+    _corner = *e.corner;
+    _corner_pattern = e.corner->file;
+  }
+  _mask_zorder = place.zorder + e.zorder;
+  if (!_card_img) {
+    _card_img = card_3d_widgets::new_img();
+    add_child(_card_img, 0);
+  }
+  if (!_corner_img) {
+    _corner_img = card_3d_widgets::new_img();
+    _corner_img->set_visible(false);
+    add_child(_corner_img, 0);
+  }
+  if (!_mask_img) {
+    _mask_img = card_3d_widgets::new_img();
+    _mask_img->set_visible(false);
+    add_child(_mask_img, _mask_zorder);
+  }
+  const engine::Size body = content_size();
+  _card_img->set_position(body.width / 2 + _face.x, body.height / 2 + _face.y);
+  _card_img->set_scale(_face.scale);
+  _mask_img->load_texture(_body_file, engine::TextureResType::plist);
+  _mask_img->set_opacity(kMaskOpacity);
+  _mask_img->set_color(kMaskColor);
+  _mask_img->set_position(0, 0);
+  _mask_img->set_local_z_order(_mask_zorder);
+  set_visible(false);
+}
+
+void card_3d_tile::showCorner(int number) {
+  if (!is_corner_mark(number) || !_corner_img || _corner_pattern.empty()) return;
+  _corner_img->load_texture(fill_num(_corner_pattern, number), engine::TextureResType::plist);
+  const engine::Size body = content_size();
+  _corner_img->set_position(body.width / 2 + _corner.x, body.height / 2 + _corner.y);
+  _corner_img->set_scale(_corner.scale);
+  _corner_img->set_visible(true);
+}
+
+void card_3d_tile::applyCorner(int number) {
+  if (number != 0) {
+    showCorner(number);
+  } else {
+    hideCorner();
+  }
+}
+
+void card_3d_tile::setMaskVisible(bool visible) {
+  if (_mask_img) _mask_img->set_visible(visible);
+}
+
+void card_3d_tile::hideCorner() {
+  if (_corner_img) _corner_img->set_visible(false);
+}
+
+}  // namespace client
