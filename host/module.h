@@ -12,7 +12,8 @@
 //
 // `tc_module_load` keeps the host (which outlives the module) and answers a pointer to its
 // `host::ClientCallbacks` for the table "client", to its `host::ActivityCallbacks` for "activity",
-// and nullptr for a table it does not have. The table stays valid until `tc_module_unload`. The host
+// and nullptr for a table it does not have; the host asks once per table, and the module object is
+// made by the first ask. The table stays valid until `tc_module_unload`. The host
 // then calls the table's `init` with its scene layer as the callbacks' own contract says, and
 // `destroy` before it unloads.
 #include "host/entry.h"

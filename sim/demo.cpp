@@ -1,18 +1,69 @@
-// The demo program. Until the simulated host and the client exist it runs the engine's sample
-// scene on the virtual clock and prints what happened (there is no window here).
-#include <cstdlib>
+// The demo: plays a scenario through the simulated host against the table client and prints every
+// call between the two as it happens, with the client's debug output between them, then the
+// scenario's mismatches.
+//
+//   demo [scenario.json] [--queries]
+//   demo activity PROP_ID [TYPE INT3 INT4]
+//
+// Without a file it plays the table story in resources/scenarios/demo.json. --queries also prints the
+// host functions that only answer (the clock, the battery, conversions), which a running table asks
+// every frame. "activity" runs one prop rule through the activity module instead.
 #include <cstring>
 #include <iostream>
+#include <string>
+#include <vector>
 
-#include "engine/sample_scene.h"
+#include "engine/log.h"
+#include "sim/scenario.h"
+#if __has_include("sim/activity_host.h")
+#include "sim/activity_host.h"
+#define DEMO_HAS_ACTIVITY 1
+#endif
 
 int main(int argc, char** argv) {
-  double seconds = 4.0;
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::atof(argv[i + 1]);
+  if (argc >= 2 && std::strcmp(argv[1], "activity") == 0) {
+#ifdef DEMO_HAS_ACTIVITY
+    return sim::activity_demo_command(std::cout, std::vector<std::string>(argv + 2, argv + argc));
+#else
+    std::cerr << "demo: the activity module is not part of this build\n";
+    return 2;
+#endif
   }
-  if (!(seconds > 0 && seconds <= 600)) seconds = 4.0;
-  std::cout << "demo: the engine's sample scene, " << seconds << " s on the virtual clock\n";
-  for (const auto& line : engine::sample::run_sample_scene(seconds)) std::cout << line << '\n';
-  return 0;
+  std::string file = TC_RESOURCE_DIR "/scenarios/demo.json";
+  bool queries = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--queries") == 0) {
+      queries = true;
+    } else if (argv[i][0] == '-') {
+      std::cerr << "usage: demo [scenario.json] [--queries] | demo activity PROP_ID [TYPE INT3 INT4]\n";
+      return 2;
+    } else {
+      file = argv[i];
+    }
+  }
+  engine::log::set_sink([](std::string_view line) { std::cout << "         debug: " << line << "\n"; });
+  try {
+    auto scenario = sim::Scenario::load(file);
+    std::cout << "scenario " << file << ": " << scenario.doc.value("name", std::string()) << "\n";
+    sim::RunOptions options;
+    options.prepare = [queries](sim::SimHost& host) {
+      host.log().set_listener([queries, &host](const sim::Call& call) {
+        if (queries || !call.query) std::cout << host.log().line_of(call) << "\n";
+      });
+    };
+    sim::Runner runner(scenario, options);
+    auto report = runner.run();
+    runner.host().log().set_listener(nullptr);
+    std::cout << "\n" << scenario.steps().size() << " steps, " << runner.host().log().size() << " calls, "
+              << runner.host().now() << " s of table time\n";
+    if (report.ok()) {
+      std::cout << "no mismatch\n";
+      return 0;
+    }
+    for (const auto& line : report.lines()) std::cout << "mismatch: " << line << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    std::cout << "refused: " << e.what() << "\n";
+    return 2;
+  }
 }

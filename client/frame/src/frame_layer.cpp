@@ -1,12 +1,348 @@
 #include "frame/src/frame_layer.h"
 
+#include <string>
+
 #include "engine/log.h"
+#include "engine/node.h"
+#include "engine/armature_data.h"
+#include "engine/sprite_frame_cache.h"
+#include "engine/texture_cache.h"
+#include "frame/src/error_handler.h"
+#include "frame/src/frame_config.h"
+#include "frame/src/frame_logic.h"
+#include "frame/src/frame_tools.h"
+#include "frame/src/game_layer_base.h"
+#include "frame/src/module.h"
+#include "frame/src/task_service_standin.h"
+#include "frame/src/tools/frame_update_clock.h"
+#include "frame/src/uilayer/frame_windows.h"
+#include "frame_config/frame_config.h"
 
 namespace client {
+namespace {
+
+// The frame's sprite-frame atlases, loaded at start-up and removed at tear-down under the same names.
+const std::vector<std::string>& frame_atlases() {
+  static const std::vector<std::string> atlases = {
+      "frame/image/frame_config_win/frame_config_win.plist",
+      "frame/image/frame_hint_win/frame_hint.plist",
+      "frame/image/frame_user_info_win/frame_user_info.plist",
+      "frame/image/frame_report_win/frame_report.plist",
+      "frame/image/frame_task_win/frame_task.plist",
+      "frame/image/frame_chat_win/frame_chat.plist",
+      "frame/image/frame_exit_win/frame_exit_win.plist",
+      "frame/image/frame_exit_win/frame_exit_guide.plist",
+      "frame/image/frame_broke_win/frame_broke.plist",
+      "frame/image/frame_chat_win/frame_emotion.plist",
+      "frame/image/frame_finish_base/frame_taifei.plist",
+      "frame/image/frame_relief_hint/frame_relief_hint.plist",
+      "frame/image/frame_chat_win/frame_emotion_noble.plist",
+      "frame/image/frame_lose_compensate/frame_lose_compensate.plist",
+  };
+  return atlases;
+}
+
+// The skeletal animations: the 31 chat emotions, the noble emotions, the gift hits, the broke
+// animation and the red-packet animation.
+const std::vector<std::string>& frame_animations() {
+  static const std::vector<std::string> files = [] {
+    std::vector<std::string> list;
+    for (int i = 1; i <= 31; ++i) {
+      std::string number = (i < 10 ? "0" : "") + std::to_string(i);
+      list.push_back("frame/emotion/biaoqingdhxz" + number + ".ExportJson");
+    }
+    list.push_back("frame/emotion/guizu.ExportJson");
+    list.push_back("frame/hudongbiaoqing/hudong.ExportJson");
+    list.push_back("frame/image/frame_lose_compensate/hall_pochan/hall_pochan.ExportJson");
+    list.push_back("frame/ani_redpackage/hall_hongbao.json");
+    return list;
+  }();
+  return files;
+}
+
+// The red-packet animation shows nothing unless its own atlas is loaded with it.
+constexpr const char* kRedpackAtlas = "frame/ani_redpackage/hall_hongbao0.plist";
+
+std::shared_ptr<engine::Node> make_layer(const std::shared_ptr<engine::Node>& parent, int z) {
+  auto layer = engine::Node::create();
+  parent->add_child(layer, z);
+  return layer;
+}
+
+}  // namespace
 
 frame_layer::frame_layer() = default;
-frame_layer::~frame_layer() = default;
 
-void frame_layer::add_test_win_text(const std::string& text) { engine::log::print(text); }
+frame_layer::~frame_layer() {
+  // A frame dropped without its tear-down (the client unloaded mid-table) still leaves nothing
+  // ticking or hanging on the host's layer.
+  if (!destroyed_) {
+    if (update_clock) update_clock->destroy();
+    for (auto* layer : {&bg_layout, &game_Layout, &game_window_middle_layout, &window_layout, &top_layout}) {
+      if (*layer) (*layer)->remove_from_parent();
+    }
+    if (m_test_win) m_test_win->remove_from_parent();
+  }
+}
+
+void frame_layer::init(host::Layer layer, VisibleSize size) {
+  if (!layer) throw engine::RuntimeError("frame_layer.init: no scene layer");
+  // Strictly wider than 17:9, compared on whole numbers.
+  m_screenGap = (static_cast<int64_t>(size.width) * 9 > static_cast<int64_t>(size.height) * 17) ? 60 : 0;
+  loadPlist();
+  frame_tools& tools = get_frame_tools();
+  tools.init(this, size);
+  get_frame_logic().init();
+  main_layer = std::move(layer);
+  visibleSize = size;
+  if (Frame_Test_Win) {
+    m_test_win = frame_test_win::create(size);
+    main_layer->add_child(m_test_win, LAYER_ZORDER::test_win);
+  }
+
+  bg_layout = make_layer(main_layer, LAYER_ZORDER::bg);
+  update_clock = frame_update_clock::create();
+  update_clock->init();
+  bg_layout->add_child(update_clock);
+  clock_callback_id = update_clock->add_callbcak([this](const engine::Json&) { update(); });
+
+  game_window_middle_layout = make_layer(main_layer, LAYER_ZORDER::window_middle);
+  ui_and_btn = frame_mid_ui::create();
+  game_window_middle_layout->add_child(ui_and_btn);
+  ui_and_btn->init(size, m_screenGap);
+  gift_play = frame_gift_play::create();
+  game_window_middle_layout->add_child(gift_play);
+  gift_play->init();
+  chat_play = frame_chat_player::create();
+  game_window_middle_layout->add_child(chat_play);
+  chat_play->init();
+
+  window_layout = make_layer(main_layer, LAYER_ZORDER::window);
+  top_layout = make_layer(main_layer, LAYER_ZORDER::top);
+
+  game_Layout = engine::Node::create();
+  game_Layout->set_content_size(engine::Size{size.width, size.height});
+  main_layer->add_child(game_Layout, LAYER_ZORDER::game);
+
+  game_layer = create_game();
+  game_layer->init(game_Layout, size);
+
+  tools.send_data(FRAME_MESSAGE::SUB_GAME_CHECK_EXTRA_DATA, "");
+
+  m_redpack_rain_hint = frame_redpack_rain_hint::create();
+  m_redpack_rain_hint->set_position(engine::Vec2{size.width / 2, size.height - 75});
+  top_layout->add_child(m_redpack_rain_hint);
+  m_redpack_rain_hint->init();
+  m_redpack_rain = frame_redpack_rain::create();
+  m_redpack_rain->set_position(engine::Vec2{size.width / 2, size.height / 2});
+  top_layout->add_child(m_redpack_rain);
+  m_redpack_rain->init(size);
+
+  request_game_task(get_frame_logic().get_game_id(), nullptr);
+}
+
+void frame_layer::loadPlist() {
+  auto& frames = engine::SpriteFrameCache::instance();
+  for (const auto& atlas : frame_atlases()) frames.add_sprite_frames(atlas);
+  auto& armatures = engine::ArmatureDataManager::instance();
+  for (const auto& file : frame_animations()) armatures.add_armature_file_info(file);
+  frames.add_sprite_frames(kRedpackAtlas);
+}
+
+void frame_layer::unLoadplist() {
+  auto& frames = engine::SpriteFrameCache::instance();
+  for (const auto& atlas : frame_atlases()) frames.remove_sprite_frames_from_file(atlas);
+  auto& armatures = engine::ArmatureDataManager::instance();
+  for (const auto& file : frame_animations()) armatures.remove_armature_file_info(file);
+  frames.remove_sprite_frames_from_file(kRedpackAtlas);
+}
+
+// ---- seat records in ----
+
+namespace {
+Record fetch_and_store(int chairid) {
+  Record record = get_frame_tools().get_user_data(chairid);
+  get_frame_logic().set_user_data(chairid, record);
+  return record;
+}
+}  // namespace
+
+void frame_layer::on_game_user_enter(int64_t userid, int chairid, bool look) {
+  fetch_and_store(chairid);
+  game_layer->on_game_user_enter(userid, chairid, look);
+}
+
+void frame_layer::on_game_user_left(int64_t userid, int chairid, bool look) {
+  game_layer->on_game_user_left(userid, chairid, look);
+}
+
+void frame_layer::on_game_user_status(int64_t userid, int chairid, bool look, bool offline) {
+  Record record = fetch_and_store(chairid);
+  frame_logic& logic = get_frame_logic();
+  int64_t before = logic.get_game_status();
+  if (engine::json::get_int(record, "user_status") == FRAME_USER_STATUS::US_PLAY) {
+    logic.set_game_status(FRAME_USER_STATUS::US_PLAY);
+    // A new hand begins: the broke offers of the last one are stale.
+    if (before != FRAME_USER_STATUS::US_PLAY) logic.set_broke_guide_info(std::nullopt);
+  } else {
+    logic.set_game_status(FRAME_USER_STATUS::US_FREE);
+  }
+  game_layer->on_game_user_status(userid, chairid, look, offline);
+}
+
+void frame_layer::on_game_user_data(int64_t userid, int chairid, bool look) {
+  fetch_and_store(chairid);
+  call_frame_event("update_user_data", userid);
+  close_broke_win_with_gold_up();
+  game_layer->on_game_user_data(userid, chairid, look);
+}
+
+void frame_layer::on_game_user_score(int64_t userid, int chairid, bool look) {
+  fetch_and_store(chairid);
+  call_frame_event("update_user_data", userid);
+  close_broke_win_with_gold_up();
+  game_layer->on_game_user_score(userid, chairid, look);
+}
+
+// ---- other host callbacks ----
+
+void frame_layer::on_system_message(int kind, const std::string& chat) {
+  if (kind != 0 && kind != 2) return;
+  frame_tools& tools = get_frame_tools();
+  tools.show_hinting(tools.gbk_to_utf8(chat));
+}
+
+void frame_layer::on_game_scene_message(int status, bool look, const std::string& data) {
+  game_layer->on_game_scene_message(status, look, data);
+}
+
+void frame_layer::on_click_menu() { game_layer->on_click_menu(); }
+
+void frame_layer::on_tip_data(int param_id, bool bool_show) { game_layer->on_tip_data(param_id, bool_show); }
+
+void frame_layer::on_click_back() {
+  game_layer->on_click_back();
+  on_menu_btn_back();
+}
+
+void frame_layer::on_menu_btn_back() {
+  if (get_frame_logic().get_game_status() == FRAME_USER_STATUS::US_FREE) {
+    get_exit_win().open_window(std::nullopt, nullptr);
+    return;
+  }
+  frame_hint_win::Data data;
+  data.str_con = "当前正在游戏中，是否返回大厅？";
+  data.type = 1;
+  data.str_left = "确定";
+  data.str_right = "取消";
+  data.callback_left = [] { get_frame_tools().close_game(); };
+  frame_hint_win& hint = get_hint_win();
+  hint.set_data(data);
+  hint.show_window(true);
+}
+
+// Frame messages (above 10000) are the frame's own and never reach the game; their handlers come
+// with the frame's message dispatch.
+void frame_layer::on_game_message(int id, const std::string& data) {
+  if (id > 10000) {
+    engine::log::print("frame message " + std::to_string(id) + " not handled");
+    return;
+  }
+  game_layer->on_game_message(id, data);
+}
+
+void frame_layer::on_push_data(int param_id, const std::string& param_data) {
+  game_layer->on_push_data(param_id, param_data);
+}
+
+void frame_layer::on_push_lobby_data(const std::string& param_id, int64_t userid, const std::string& param_data) {
+  if (param_id == "MSM_CALLBACK_SHARE" && game_layer->has_callback_share()) {
+    game_layer->on_callback_share(param_id, userid, param_data);
+  }
+}
+
+// ---- windows ----
+
+frame_hint_win& frame_layer::get_hint_win() {
+  if (!m_hint_win) {
+    m_hint_win = frame_hint_win::create(visibleSize);
+    window_layout->add_child(m_hint_win);
+  }
+  return *m_hint_win;
+}
+
+frame_exit_win& frame_layer::get_exit_win() {
+  if (!m_exit_win) {
+    m_exit_win = frame_exit_win::create(visibleSize);
+    window_layout->add_child(m_exit_win);
+  }
+  return *m_exit_win;
+}
+
+void frame_layer::show_chat(int64_t view, int64_t chat) {
+  if (chat < 1000) {
+    chat_play->show_chat_text(view, chat);
+  } else {
+    chat_play->show_emotion_ani(view, chat - 1000);
+  }
+}
+
+void frame_layer::play_gift(int64_t view_from, int64_t view_to, int64_t gift_id, int64_t gift_count, double scale) {
+  gift_play->play_gift_times(view_from, view_to, gift_id, gift_count, scale);
+}
+
+void frame_layer::add_test_win_text(const std::string& text) {
+  engine::log::print(text);
+  if (m_test_win) m_test_win->add_text(text);
+}
+
+void frame_layer::close_broke_win_with_gold_up() {
+  // The broke offers belong to the frame's windows, made when the player first goes broke; none
+  // is open before that.
+}
+
+// ---- the tick and the tear-down ----
+
+void frame_layer::update() {
+  if (window_layout) {
+    // A window's tick may add or remove windows: walk a copy of the children.
+    std::vector<engine::NodePtr> children = window_layout->children();
+    for (const auto& child : children) {
+      if (auto* window = dynamic_cast<frame_window*>(child.get())) window->update_second();
+    }
+  }
+  if (ui_and_btn) ui_and_btn->update_second();
+  if (game_layer) game_layer->update();
+  if (m_redpack_rain_hint) m_redpack_rain_hint->update_second();
+  get_frame_tools().update();
+}
+
+void frame_layer::destroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  // A step that fails is reported and the tear-down goes on: the host unloads the client next,
+  // so nothing of the frame may stay behind ticking.
+  run_guarded("destroy: game", [&] {
+    if (game_layer) game_layer->destroy();
+  });
+  run_guarded("destroy: information windows", [&] {
+    if (m_user_info_self) m_user_info_self->destroy();
+    for (auto& window : user_info_other_list) {
+      if (window) window->destroy();
+    }
+  });
+  unLoadplist();
+  if (update_clock) {
+    update_clock->delete_callback(clock_callback_id);
+    update_clock->destroy();
+  }
+  engine::TextureCache::instance().remove_all();
+  // The host keeps its scene layer; the frame takes its own layers off it, so that no action,
+  // timer or touch listener of theirs outlives the frame.
+  for (auto* layer : {&bg_layout, &game_Layout, &game_window_middle_layout, &window_layout, &top_layout}) {
+    if (*layer) (*layer)->remove_from_parent();
+  }
+  if (m_test_win) m_test_win->remove_from_parent();
+}
 
 }  // namespace client

@@ -47,4 +47,14 @@ void frame_update_clock_core::tick(double dt) {
   }
 }
 
+void frame_update_clock::init() {
+  core_.init();
+  schedule_update(0);
+}
+
+void frame_update_clock::destroy() {
+  core_.destroy();
+  unschedule_update();
+}
+
 }  // namespace client

@@ -4,10 +4,12 @@
 // missed seconds follow one per frame.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/json.h"
+#include "engine/node.h"
 
 namespace client {
 
@@ -42,6 +44,27 @@ class frame_update_clock_core {
   std::vector<Entry> callback_list_;
   int64_t callback_id_ = 0;
   bool running_ = false;
+};
+
+// The clock as the invisible widget that the frame puts in its background layer: its per-frame
+// update feeds the frame time into the tick.
+class frame_update_clock : public engine::Node {
+ public:
+  static std::shared_ptr<frame_update_clock> create() { return std::make_shared<frame_update_clock>(); }
+
+  // Resets the clock and starts the per-frame update (priority 0).
+  void init();
+  std::optional<int64_t> add_callbcak(frame_update_clock_core::Callback callback, engine::Json param = nullptr) {
+    return core_.add_callbcak(std::move(callback), std::move(param));
+  }
+  void delete_callback(std::optional<int64_t> id) { core_.delete_callback(id); }
+  // Stops the per-frame update: no callback is called afterwards.
+  void destroy();
+  void update(double dt) override { core_.tick(dt); }
+  const frame_update_clock_core& core() const { return core_; }
+
+ private:
+  frame_update_clock_core core_;
 };
 
 }  // namespace client

@@ -1,0 +1,186 @@
+#include "frame/src/uilayer/frame_windows.h"
+
+#include <string>
+
+#include "engine/actions.h"
+#include "engine/director.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "frame/src/module.h"
+
+namespace client {
+namespace {
+
+// The z-order counter and the count of shown windows live with the loaded client.
+struct window_counters {
+  int64_t next_z = 100;
+  int64_t shown = 0;
+};
+
+window_counters& counters() { return client_module::get().slot<window_counters>(); }
+
+}  // namespace
+
+// ---- frame_window ----
+
+frame_window::frame_window(VisibleSize size, bool backdrop) {
+  set_content_size(size.width, size.height);
+  set_visible(false);
+  if (backdrop) {
+    backdrop_ = engine::LayerColor::create(engine::Color4B(0, 0, 0, 150), size.width, size.height);
+    backdrop_->set_visible(false);
+    add_child(backdrop_, -1);
+    swallow_ = engine::TouchListener::create();
+    swallow_->set_swallow_touches(true);
+    swallow_->on_began = [](const engine::Touch&) { return true; };
+    engine::director().touch_dispatcher().add_listener(swallow_, backdrop_.get());
+  }
+  form_ = engine::Node::create();
+  form_->set_position(size.width / 2, size.height / 2);
+  add_child(form_);
+}
+
+int64_t frame_window::shown_count() { return counters().shown; }
+
+void frame_window::show_window(bool show, bool animate) {
+  if (show == shown_) return;
+  shown_ = show;
+  window_counters& c = counters();
+  form_->stop_all_actions();
+  if (show) {
+    set_local_z_order(static_cast<int>(c.next_z++));
+    ++c.shown;
+    set_visible(true);
+    form_->set_scale(1);
+    if (animate) {
+      if (backdrop_) backdrop_->set_visible(true);
+      form_->set_scale(0.1);
+      form_->run_action(engine::ScaleTo::create(0.1, 1));
+    }
+    return;
+  }
+  --c.shown;
+  if (!animate) {
+    set_visible(false);
+    return;
+  }
+  if (backdrop_) backdrop_->set_visible(false);
+  form_->run_action(engine::Sequence::create(
+      {engine::ScaleTo::create(0.1, 0), engine::CallFunc::create([this] { set_visible(false); })}));
+}
+
+// ---- frame_mid_ui ----
+
+void frame_mid_ui::init(VisibleSize size, double screen_gap) {
+  btn_new_player_ = engine::Node::create();
+  btn_new_player_->set_position(size.width - 60, 250);
+  btn_new_player_->set_visible(false);
+  add_child(btn_new_player_);
+  btn_qiu_qian_ = engine::Node::create();
+  btn_qiu_qian_->set_position(300 + screen_gap, size.height - 45);
+  btn_qiu_qian_->set_visible(false);
+  add_child(btn_qiu_qian_);
+}
+
+void frame_mid_ui::update_second() {
+  // The checks ask the host for versions, masks and status props; both buttons stay hidden until
+  // the features behind them exist at this table.
+  if (calls_ % 3 == 0) ++checks_;
+  ++calls_;
+}
+
+// ---- frame_gift_play ----
+
+void frame_gift_play::init_gift_pos(std::optional<std::vector<engine::Vec2>> places) {
+  places_ = places ? std::move(*places) : std::vector<engine::Vec2>{};
+}
+
+void frame_gift_play::play_gift_times(int64_t from_view, int64_t to_view, int64_t gift, int64_t count, double scale) {
+  const auto n = static_cast<int64_t>(places_.size());
+  if (n == 0 || from_view < 1 || to_view < 1 || from_view > n || to_view > n) return;
+  if (gift < 0 || gift > 4 || count <= 0) return;
+  flights_.push_back(Flight{from_view, to_view, gift, count, scale});
+}
+
+// ---- frame_chat_player ----
+
+void frame_chat_player::init_chat_play(const engine::Json& list) {
+  bubbles_ = list.is_array() ? static_cast<int64_t>(list.size()) : 0;
+}
+
+void frame_chat_player::show_chat_text(int64_t view, int64_t phrase) {
+  if (view < 1 || view > bubbles_ || phrase < 1 || phrase > static_cast<int64_t>(phrases_.size())) return;
+  shown_.push_back(Shown{view, phrases_[static_cast<size_t>(phrase - 1)]});
+}
+
+void frame_chat_player::show_emotion_ani(int64_t view, int64_t emotion) {
+  if (view < 1 || view > bubbles_ || emotion < 0) return;
+  shown_.push_back(Shown{view, "emotion " + std::to_string(emotion)});
+}
+
+// ---- red packets ----
+
+void frame_redpack_rain_hint::setStartTime(int64_t start_time, std::string text) {
+  start_time_ = start_time;
+  text_ = std::move(text);
+}
+
+void frame_redpack_rain_hint::update_second() { ++calls_; }
+
+void frame_redpack_rain::init(VisibleSize size) {
+  set_content_size(size.width, size.height);
+  set_anchor_point(0.5, 0.5);
+  set_visible(false);
+}
+
+void frame_redpack_rain::play_redpack(int64_t packet_id) {
+  engine::log::print("red-packet rain " + std::to_string(packet_id));
+}
+
+// ---- hint and exit windows ----
+
+std::shared_ptr<frame_hint_win> frame_hint_win::create(VisibleSize size) {
+  return std::make_shared<frame_hint_win>(size);
+}
+
+void frame_hint_win::press_left() {
+  auto callback = data_.callback_left;
+  if (callback) callback();
+  show_window(false);
+}
+
+void frame_hint_win::press_right() {
+  auto callback = data_.callback_right;
+  if (callback) callback();
+  show_window(false);
+}
+
+std::shared_ptr<frame_exit_win> frame_exit_win::create(VisibleSize size) {
+  return std::make_shared<frame_exit_win>(size);
+}
+
+void frame_exit_win::open_window(std::optional<engine::Json> /*data*/, std::function<void()> exit_callback) {
+  exit_callback_ = std::move(exit_callback);
+  show_window(true);
+}
+
+void frame_exit_win::press_leave() {
+  auto callback = exit_callback_;
+  if (callback) callback();
+  get_frame_tools().close_game();
+}
+
+// ---- debug text window ----
+
+std::shared_ptr<frame_test_win> frame_test_win::create(VisibleSize size) {
+  auto win = std::make_shared<frame_test_win>();
+  win->set_content_size(size.width, size.height);
+  return win;
+}
+
+void frame_test_win::add_text(const std::string& text) {
+  lines_.push_front(text);
+  while (lines_.size() > 30) lines_.pop_back();
+}
+
+}  // namespace client

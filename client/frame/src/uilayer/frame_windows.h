@@ -1,0 +1,183 @@
+#pragma once
+// The frame's windows and seat widgets as the frame core needs them, in their least form: each
+// keeps the operations and the state that the frame object and the game's defaults call, shows
+// and hides itself, and draws only a placeholder. The full windows replace them one by one.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/json.h"
+#include "engine/node.h"
+#include "engine/touch.h"
+#include "frame/src/frame_tools.h"
+
+namespace client {
+
+// Base of the frame's popups, made hidden: a full-screen dim backdrop that swallows touches and the
+// window's form at the centre of the screen. `show_window` gives a newly shown window the next
+// z-order of a counter that starts at 100 and is never reset, and counts the windows shown.
+class frame_window : public engine::Node {
+ public:
+  // `backdrop` false: a window without the dim backdrop (it lets touches through).
+  explicit frame_window(VisibleSize size, bool backdrop = true);
+  // Animated showing turns the backdrop on and scales the form from 0.1 to 1 in 0.1 s; animated
+  // hiding turns it off, scales the form to 0 in 0.1 s and then hides the window. Without
+  // animation the window is only made visible or invisible.
+  void show_window(bool show, bool animate = true);
+  // Whether the window counts as shown (from the call on, also while it animates out).
+  bool is_shown() const { return shown_; }
+  engine::Node* form() const { return form_.get(); }
+  engine::Node* backdrop() const { return backdrop_.get(); }
+  // The frame's one-second fan-out; nothing unless a window has a countdown.
+  virtual void update_second() {}
+  // Unregisters what the window listens to.
+  virtual void destroy() {}
+
+  // The number of frame windows shown now.
+  static int64_t shown_count();
+
+ private:
+  std::shared_ptr<engine::Node> backdrop_;
+  std::shared_ptr<engine::Node> form_;
+  engine::TouchListenerPtr swallow_;
+  bool shown_ = false;
+};
+
+// The new-player-task and oracle buttons of the window-middle layer.
+class frame_mid_ui : public engine::Node {
+ public:
+  static std::shared_ptr<frame_mid_ui> create() { return std::make_shared<frame_mid_ui>(); }
+  void init(VisibleSize size, double screen_gap);
+  // Re-checks both buttons on the first call and then on every third.
+  void update_second();
+  int64_t check_count() const { return checks_; }
+  int64_t update_count() const { return calls_; }
+
+ private:
+  std::shared_ptr<engine::Node> btn_new_player_;
+  std::shared_ptr<engine::Node> btn_qiu_qian_;
+  int64_t calls_ = 0;
+  int64_t checks_ = 0;
+};
+
+// Gift flights between the views' gift places.
+class frame_gift_play : public engine::Node {
+ public:
+  struct Flight {
+    int64_t from_view, to_view, gift, count;
+    double scale;
+  };
+  static std::shared_ptr<frame_gift_play> create() { return std::make_shared<frame_gift_play>(); }
+  void init() {}
+  // One place per view; none clears them.
+  void init_gift_pos(std::optional<std::vector<engine::Vec2>> places);
+  // Nothing without places, for a view beyond them or for a gift outside 0 to 4.
+  void play_gift_times(int64_t from_view, int64_t to_view, int64_t gift, int64_t count, double scale = 1);
+  const std::vector<Flight>& flights() const { return flights_; }
+
+ private:
+  std::vector<engine::Vec2> places_;
+  std::vector<Flight> flights_;
+};
+
+// The speech and emotion bubbles of the views.
+class frame_chat_player : public engine::Node {
+ public:
+  struct Shown {
+    int64_t view;
+    std::string text;  // the phrase, or "emotion N"
+  };
+  static std::shared_ptr<frame_chat_player> create() { return std::make_shared<frame_chat_player>(); }
+  void init() {}
+  // One bubble pair per entry, in view order.
+  void init_chat_play(const engine::Json& list);
+  void set_chat_list(std::vector<std::string> phrases) { phrases_ = std::move(phrases); }
+  // Nothing when the view exceeds the bubbles or the phrase number the phrases.
+  void show_chat_text(int64_t view, int64_t phrase);
+  // Nothing for a view beyond the bubbles or a negative emotion.
+  void show_emotion_ani(int64_t view, int64_t emotion);
+  const std::vector<Shown>& shown() const { return shown_; }
+
+ private:
+  int64_t bubbles_ = 0;
+  std::vector<std::string> phrases_;
+  std::vector<Shown> shown_;
+};
+
+// The red-packet countdown banner of the top layer.
+class frame_redpack_rain_hint : public engine::Node {
+ public:
+  static std::shared_ptr<frame_redpack_rain_hint> create() { return std::make_shared<frame_redpack_rain_hint>(); }
+  void init() { set_visible(false); }
+  void setStartTime(int64_t start_time, std::string text);
+  void update_second();
+  int64_t update_count() const { return calls_; }
+
+ private:
+  int64_t start_time_ = 0;
+  std::string text_;
+  int64_t calls_ = 0;
+};
+
+// The red-packet rain of the top layer.
+class frame_redpack_rain : public engine::Node {
+ public:
+  static std::shared_ptr<frame_redpack_rain> create() { return std::make_shared<frame_redpack_rain>(); }
+  void init(VisibleSize size);
+  void set_win_size(double width, double height) { set_content_size(width, height); }
+  void play_redpack(int64_t packet_id);
+};
+
+// The hint window: content and one or two buttons.
+class frame_hint_win : public frame_window {
+ public:
+  struct Data {
+    std::string str_con;
+    int64_t type = 0;  // 0 one button, else two
+    std::string str_left = "确定";
+    std::string str_right = "取消";
+    std::function<void()> callback_left;
+    std::function<void()> callback_right;
+  };
+  using frame_window::frame_window;
+  static std::shared_ptr<frame_hint_win> create(VisibleSize size);
+  void set_data(Data data) { data_ = std::move(data); }
+  const Data& data() const { return data_; }
+  // A touch ending on a button: its callback when given, then the window hides.
+  void press_left();
+  void press_right();
+
+ private:
+  Data data_;
+};
+
+// The exit window.
+class frame_exit_win : public frame_window {
+ public:
+  using frame_window::frame_window;
+  static std::shared_ptr<frame_exit_win> create(VisibleSize size);
+  void set_exit_callback(std::function<void()> callback) { exit_callback_ = std::move(callback); }
+  void open_window(std::optional<engine::Json> data, std::function<void()> exit_callback);
+  // Leave: the exit callback when given, then the host closes the game.
+  void press_leave();
+
+ private:
+  std::function<void()> exit_callback_;
+};
+
+// The debug text window: the last 30 lines, newest first.
+class frame_test_win : public engine::Node {
+ public:
+  static std::shared_ptr<frame_test_win> create(VisibleSize size);
+  void add_text(const std::string& text);
+  const std::deque<std::string>& lines() const { return lines_; }
+
+ private:
+  std::deque<std::string> lines_;
+};
+
+}  // namespace client

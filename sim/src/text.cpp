@@ -1,0 +1,117 @@
+#include "sim/text.h"
+
+#include <iconv.h>
+#include <openssl/evp.h>
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "engine/error.h"
+
+namespace sim::text {
+namespace {
+
+// Length of the UTF-8 character that starts with `lead`; 1 for a byte that cannot start one.
+std::size_t utf8_length(unsigned char lead) {
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+  if (lead >= 0xC2) return 2;
+  return 1;
+}
+
+// Runs iconv over the whole input; `on_bad` decides what replaces an unconvertible sequence and
+// how many input bytes it covers.
+template <class OnBad>
+std::string convert(const char* to, const char* from, std::string_view in, OnBad on_bad) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) {
+    throw engine::RuntimeError(std::string("iconv cannot convert ") + from + " to " + to);
+  }
+  std::unique_ptr<void, int (*)(iconv_t)> closer(cd, iconv_close);
+  std::string out;
+  char buffer[256];
+  char* src = const_cast<char*>(in.data());
+  std::size_t left = in.size();
+  while (left > 0) {
+    char* dst = buffer;
+    std::size_t room = sizeof buffer;
+    std::size_t r = iconv(cd, &src, &left, &dst, &room);
+    out.append(buffer, dst);
+    if (r != static_cast<std::size_t>(-1)) continue;
+    if (errno == E2BIG) continue;
+    // EILSEQ (not convertible) or EINVAL (cut short at the end): replace and skip.
+    auto [replacement, skip] = on_bad(static_cast<unsigned char>(*src));
+    out += replacement;
+    skip = std::min(skip, left);
+    src += skip;
+    left -= skip;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string gbk_to_utf8(std::string_view gbk) {
+  return convert("UTF-8", "GBK", gbk,
+                 [](unsigned char) { return std::pair<const char*, std::size_t>("\xEF\xBF\xBD", 1); });
+}
+
+std::string utf8_to_gbk(std::string_view utf8) {
+  return convert("GBK", "UTF-8", utf8, [](unsigned char lead) {
+    return std::pair<const char*, std::size_t>("?", utf8_length(lead));
+  });
+}
+
+namespace {
+
+std::string hex(const unsigned char* digest, unsigned int size) {
+  static const char* digits = "0123456789abcdef";
+  std::string out;
+  for (unsigned int i = 0; i < size; ++i) {
+    out += digits[digest[i] >> 4];
+    out += digits[digest[i] & 0x0F];
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string md5_hex(std::string_view data) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  if (EVP_Digest(data.data(), data.size(), digest, &size, EVP_md5(), nullptr) != 1) {
+    throw engine::RuntimeError("md5 failed");
+  }
+  return hex(digest, size);
+}
+
+std::string file_md5_hex(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "";
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return md5_hex(bytes);
+}
+
+std::string json_quote_bytes(std::string_view bytes) {
+  std::string out = "\"";
+  for (char c : bytes) {
+    auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 0x20) {
+      static const char* digits = "0123456789abcdef";
+      out += "\\u00";
+      out += digits[u >> 4];
+      out += digits[u & 0x0F];
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+  return out;
+}
+
+}  // namespace sim::text

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "engine/log.h"
+#include "sim/scenario.h"
+
+namespace {
+
+using engine::Json;
+
+std::string scenario_with_steps(const std::string& steps) {
+  return R"({"module": "sim_testmodule", "self_chair": 0, "players": [{"chair": 0, "user_id": 1, "nickname": "李娜"}],
+             "steps": )" + steps + "}";
+}
+
+sim::RunReport run_text(const std::string& text) {
+  auto scenario = sim::Scenario::parse(text, "inline.json");
+  sim::Runner runner(scenario);
+  return runner.run();
+}
+
+TEST(Scenario, TheTestModuleStoryPlaysWithoutAMismatch) {
+  engine::log::Capture quiet;
+  auto scenario = sim::Scenario::load(TC_TEST_DATA_DIR "/scenarios/test_module_story.json");
+  sim::Runner runner(scenario);
+  auto report = runner.run();
+  EXPECT_TRUE(report.ok()) << ::testing::PrintToString(report.lines());
+  // The story went through: the hold released by the back key, and the module's destroy at the end.
+  const auto& log = runner.host().log();
+  EXPECT_EQ(log.count("send_data"), 1u);
+  ASSERT_NE(log.last("write_online_logs"), nullptr);
+  EXPECT_EQ(log.last("write_online_logs")->args[0], "got destroy");
+}
+
+TEST(Scenario, EveryMismatchIsReportedWithItsStepAndTheRunGoesOn) {
+  engine::log::Capture quiet;
+  auto report = run_text(scenario_with_steps(R"([
+    {"step": "server", "id": 1, "data": {"do": [{"send": 1003, "data": {"card": 12, "chair": 0}}]}},
+    {"step": "expect", "id": 1003, "data": {"card": 11}},
+    {"step": "expect", "id": 1004, "within": 0.2},
+    {"step": "server", "id": 2, "data": {"do": [{"send": 1005}]}},
+    {"step": "expect", "id": 1005, "absent": true},
+    {"step": "server", "id": 3, "data": {"do": ["throw"]}},
+    {"step": "expect_call", "function": "show_hinting"},
+    {"step": "press", "button": "ok"},
+    {"step": "enter", "chair": 3}
+  ])"));
+  auto lines = report.lines();
+  ASSERT_EQ(lines.size(), 7u) << ::testing::PrintToString(lines);
+  EXPECT_EQ(lines[0], R"(inline.json: step 2: message 1003 payload {"card":12,"chair":0} does not match {"card":11})");
+  EXPECT_EQ(lines[1], "inline.json: step 3: client did not send message 1004");
+  EXPECT_EQ(lines[2], R"(inline.json: step 5: client sent message 1005 "", expected none)");
+  EXPECT_EQ(lines[3].rfind("inline.json: step 6: client failed: on_game_message: asked to throw", 0), 0u) << lines[3];
+  EXPECT_EQ(lines[4], "inline.json: step 7: client did not call show_hinting");
+  EXPECT_EQ(lines[5], "inline.json: step 8: no message box is open");
+  EXPECT_EQ(lines[6], "inline.json: step 9: nobody to enter on chair 3");
+}
+
+TEST(Scenario, AModuleThatCannotBeLoadedIsAMismatchOfTheSetUp) {
+  engine::log::Capture quiet;
+  auto report = run_text(R"({"module": "no_such_module", "steps": []})");
+  ASSERT_EQ(report.mismatches.size(), 1u);
+  EXPECT_EQ(report.mismatches[0].step, 0);
+  EXPECT_NE(report.lines()[0].find("inline.json: set-up: module no_such_module: cannot open"), std::string::npos);
+}
+
+TEST(Scenario, BadScenariosAreRefusedWithFileStepAndWhatIsWrong) {
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"{\"steps\": [", "inline.json: not JSON: "},
+      {"[]", "inline.json: a scenario is a JSON object"},
+      {R"({"stpes": []})", "inline.json: scenario: unknown field 'stpes'"},
+      {R"({})", "inline.json: 'steps' must be a list"},
+      {R"({"room": {"chair_count": 99}, "steps": []})", "inline.json: room's chair_count must lie in 1..16"},
+      {R"({"self_chair": 4, "steps": []})", "inline.json: 'self_chair' must be a chair of the table"},
+      {R"({"players": [{"user_id": 1}], "steps": []})", "inline.json: every player needs a 'chair' of the table"},
+      {R"({"host": {"off": ["show_hint"]}, "steps": []})", "inline.json: host.off: no host function is named \"show_hint\""},
+      {R"({"host": {"widgets": {"UILabel": false}}, "steps": []})", "inline.json: host.widgets: no widget class is named 'UILabel'"},
+      {R"({"hall": {"task": {}}, "steps": []})", "inline.json: hall: path 'task' must start with '/'"},
+      {R"({"settings": {"k": 1}, "steps": []})", "inline.json: settings.k must be a text"},
+      {R"({"steps": [{"step": "advance", "seconds": 1}, 5]})", "inline.json: step 2: a step is an object"},
+      {R"({"steps": [{"id": 1}]})", "inline.json: step 1: names no kind in 'step'"},
+      {R"({"steps": [{"step": "teleport"}]})", "inline.json: step 1: unknown step kind 'teleport'"},
+      {R"({"steps": [{"step": "server", "id": 1, "dat": {}}]})", "inline.json: step 1 (server): unknown field 'dat'"},
+      {R"({"steps": [{"step": "server"}]})", "inline.json: step 1 (server): missing field 'id'"},
+      {R"({"steps": [{"step": "server", "id": "SUB_S_OUT_CARD"}]})",
+       "inline.json: step 1 (server): no message is named 'SUB_S_OUT_CARD'"},
+      {R"({"steps": [{"step": "server", "id": 1.5}]})", "inline.json: step 1 (server): 'id' must be a whole number, not a fraction"},
+      {R"({"steps": [{"step": "server", "id": 1, "data": {}, "text": ""}]})",
+       "inline.json: step 1 (server): give 'data' or 'text', not both"},
+      {R"({"steps": [{"step": "enter", "chair": 4}]})", "inline.json: step 1 (enter): 'chair' 4 lies outside 0..3"},
+      {R"({"steps": [{"step": "advance", "seconds": -1}]})", "inline.json: step 1 (advance): 'seconds' must lie in 0..3600 seconds"},
+      {R"({"steps": [{"step": "advance", "seconds": 1e300}]})", "inline.json: step 1 (advance): 'seconds' must lie in 0..3600 seconds"},
+      {R"({"steps": [{"step": "tip", "id": 5, "show": 1}]})", "inline.json: step 1 (tip): 'show' must be a boolean"},
+      {R"({"steps": [{"step": "status", "chair": 1, "user_status": "ready"}]})",
+       "inline.json: step 1 (status): 'user_status' must be a whole number, not a text"},
+      {R"({"steps": [{"step": "expect_call", "function": "show"}]})", "inline.json: step 1 (expect_call): no host function is named 'show'"},
+      {R"({"steps": [{"step": "press", "button": "yes"}]})", "inline.json: step 1 (press): 'button' must be \"ok\" or \"cancel\""},
+      {R"({"steps": [{"step": "back", "note": 3}]})", "inline.json: step 1 (back): 'note' must be a text"},
+      {R"({"screen": {"width": 0}, "steps": []})", "inline.json: screen: width and height must be numbers above 0"},
+      {R"({"steps": [{"step": "tap", "at": [1]}]})", "inline.json: step 1 (tap): 'at' must be a point [x, y] in screen points"},
+      {R"({"steps": [{"step": "drag", "from": [1, 2], "to": ["a", 2]}]})",
+       "inline.json: step 1 (drag): 'to' must be a point [x, y] in screen points"},
+  };
+  for (const auto& c : cases) {
+    try {
+      sim::Scenario::parse(c.text, "inline.json");
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const sim::ScenarioError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.error, 0), 0u) << e.what() << "\n  for " << c.text;
+    }
+  }
+  EXPECT_THROW(sim::Scenario::load("/no/such/scenario.json"), sim::ScenarioError);
+}
+
+TEST(Scenario, OtherPartsAddStepKindsAndMessageNames) {
+  engine::log::Capture quiet;
+  sim::StepRegistry registry;
+  registry.set_message_hooks({
+      [](std::string_view name) -> std::optional<int> {
+        if (name == "SUB_S_HELLO") return 101;
+        if (name == "SUB_C_ANSWER") return 1001;
+        return std::nullopt;
+      },
+      [](int id) { return id == 1001 ? std::string("SUB_C_ANSWER") : std::string(); },
+      [](int id, const Json& payload) { return id == 101 && !payload.contains("do") ? std::string("lacks 'do'") : ""; },
+  });
+  int ran = 0;
+  registry.add("wave", {{"times"}, {},
+                        [](const Json& s, const sim::StepCheck& c) { c.need_int(s, "times", 1, 3); },
+                        [&ran](const Json& s, sim::StepContext& ctx) {
+                          ran += s["times"].get<int>();
+                          if (ctx.step() == 3) ctx.mismatch("waved at step 3");
+                        }});
+  auto scenario = sim::Scenario::parse(scenario_with_steps(R"([
+    {"step": "wave", "times": 2},
+    {"step": "server", "id": "SUB_S_HELLO", "data": {"do": [{"send": 1001, "data": 7}]}},
+    {"step": "wave", "times": 1},
+    {"step": "expect", "id": "SUB_C_ANSWER", "data": 8}
+  ])"), "named.json", registry);
+  sim::Runner runner(scenario, {}, registry);
+  auto report = runner.run();
+  EXPECT_EQ(ran, 3);
+  EXPECT_EQ(report.lines(), (std::vector<std::string>{"named.json: step 3: waved at step 3",
+                                                      "named.json: step 4: message 1001 SUB_C_ANSWER payload 7 does not match 8"}));
+  auto lines = runner.host().log().lines();
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& l) { return l.ends_with(R"(client → host: send_data(1001 SUB_C_ANSWER, "7"))"); }),
+            lines.end());
+
+  EXPECT_THROW(sim::Scenario::parse(scenario_with_steps(R"([{"step": "wave", "times": 4}])"), "x", registry), sim::ScenarioError);
+  EXPECT_THROW(sim::Scenario::parse(scenario_with_steps(R"([{"step": "server", "id": "SUB_S_HELLO", "data": {}}])"), "x", registry),
+               sim::ScenarioError);
+  // The default registry knows neither.
+  EXPECT_THROW(sim::Scenario::parse(scenario_with_steps(R"([{"step": "wave", "times": 1}])"), "x"), sim::ScenarioError);
+}
+
+TEST(Scenario, PartialMatchTakesPartsOfObjectsAndWholeLists) {
+  struct Case {
+    const char* expected;
+    const char* actual;
+    bool match;
+  };
+  for (Case c : {Case{R"({"a":1})", R"({"a":1.0,"b":2})", true}, Case{R"({"a":{"b":1}})", R"({"a":{"b":1,"c":2}})", true},
+                 Case{R"({"a":1})", R"({"b":1})", false}, Case{R"([1,2])", R"([1,2,3])", false},
+                 Case{R"([{"x":1}])", R"([{"x":1,"y":2}])", true}, Case{R"("1")", "1", false}, Case{"null", "null", true}}) {
+    EXPECT_EQ(sim::partial_match(Json::parse(c.expected), Json::parse(c.actual)), c.match) << c.expected << " ~ " << c.actual;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Scenario, TheDemoStoryIsAcceptedAndItsLogReadsAsText) {
+  auto demo = sim::Scenario::load(TC_RESOURCE_DIR "/scenarios/demo.json");
+  EXPECT_GT(demo.steps().size(), 10u);
+
+  sim::Call call;
+  call.name = "on_game_message";
+  call.args = Json::array({102, R"({"chair":1,"card":47})"});
+  EXPECT_EQ(call.line(), R"(on_game_message(102, {"card":47,"chair":1}))");
+  call.name = "get_user_data";
+  call.args = Json::array({0});
+  call.result = "{\"nickname\":\"\xD5\xC5\xCE\xB0\"}";  // GBK shown converted
+  EXPECT_EQ(call.line(), R"(get_user_data(0) → "{\"nickname\":\"张伟\"}"(gbk))");
+}
+
+}  // namespace

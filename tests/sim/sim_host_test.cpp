@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/director.h"
+#include "engine/error.h"
+#include "engine/log.h"
+#include "sim/sim_host.h"
+#include "sim/text.h"
+
+namespace {
+
+using engine::Json;
+
+// What the test module reported through the online log, in order.
+std::vector<std::string> reports(const sim::SimHost& h) {
+  std::vector<std::string> out;
+  for (const auto* c : h.log().to_host("write_online_logs")) out.push_back(c->args[0].get<std::string>());
+  return out;
+}
+
+std::vector<std::string> received_messages(const sim::SimHost& h) {
+  std::vector<std::string> out;
+  for (const auto& r : reports(h)) {
+    if (r.rfind("got on_game_message", 0) == 0) out.push_back(r.substr(20));
+  }
+  return out;
+}
+
+std::string act(Json actions) { return Json{{"do", std::move(actions)}}.dump(); }
+
+class SimHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.set_room({{"room_id", 7}, {"game_id", 228}, {"chair_count", 4}});
+    h.seat(0, {{"user_id", 1000}, {"nickname", "张伟"}, {"gold", 5000}});
+    h.set_self_chair(0);
+    h.load_client("sim_testmodule");
+    h.init_client();
+  }
+  engine::log::Capture quiet;
+  sim::SimHost h;
+};
+
+TEST_F(SimHostTest, HeldMessagesComeInOrderFromTheNextPumpNoneLostOrDoubled) {
+  h.server_message(1, act(Json::array({"pause"})));
+  h.server_message(2, "{}");
+  h.server_message(3, act(Json::array({"pause"})));
+  h.server_message(4, "{}");
+  h.pump();
+  EXPECT_EQ(received_messages(h), (std::vector<std::string>{"1 #1"}));
+
+  // Released from outside a delivery: nothing comes from inside restore itself.
+  h.host().restore_message();
+  EXPECT_EQ(received_messages(h).size(), 1u);
+  h.pump();
+  EXPECT_EQ(received_messages(h), (std::vector<std::string>{"1 #1", "2 #2", "3 #3"}));
+
+  // A hold taken again while held, and a message that arrives during the hold.
+  h.host().pause_message();
+  h.server_message(5, act(Json::array({"pause", "restore"})));
+  h.host().restore_message();
+  h.server_message(6, "{}");
+  h.pump();
+  EXPECT_EQ(received_messages(h),
+            (std::vector<std::string>{"1 #1", "2 #2", "3 #3", "4 #4", "5 #5", "6 #6"}));
+  EXPECT_EQ(h.channel().pending(), 0u);
+  EXPECT_TRUE(h.errors().empty());
+}
+
+TEST_F(SimHostTest, AMessageSentFromADeliveryIsQueuedNotDeliveredInside) {
+  // The module answers message 1 by pausing; the test, playing the server, sends 2 meanwhile.
+  h.server_message(1, act(Json::array({"pause", {{"send", 1001}, {"data", {{"x", 1}}}}})));
+  h.pump();
+  h.server_message(2, "{}");
+  h.pump();
+  EXPECT_EQ(received_messages(h).size(), 1u);
+  ASSERT_EQ(h.sent().size(), 1u);
+  EXPECT_EQ(h.sent()[0].id, 1001);
+  EXPECT_EQ(h.sent()[0].text, R"({"x":1})");
+  h.host().restore_message();
+  h.pump();
+  EXPECT_EQ(received_messages(h).size(), 2u);
+}
+
+TEST_F(SimHostTest, AModuleThatThrowsIsReportedAndNotDeliveredAgain) {
+  h.server_message(1, act(Json::array({"throw"})));
+  h.server_message(2, "not json");
+  h.server_message(3, "{}");
+  h.pump();
+  EXPECT_EQ(received_messages(h), (std::vector<std::string>{"1 #1", "2 #2", "3 #3"}));
+  ASSERT_EQ(h.errors().size(), 2u);
+  EXPECT_NE(h.errors()[0].find("asked to throw"), std::string::npos);
+  // A callback the module lacks is reported, not called.
+  h.scene_message(0, false, "{}");
+  h.pump();
+  ASSERT_EQ(h.errors().size(), 3u);
+  EXPECT_NE(h.errors()[2].find("module lacks callback on_game_scene_message"), std::string::npos);
+}
+
+TEST_F(SimHostTest, ASwitchedOffFunctionIsAbsentToTheModule) {
+  h.server_message(1, act(Json::array({{{"probe", "show_hinting"}}, {{"hint", "一"}}})));
+  h.pump();
+  EXPECT_EQ(h.log().count("show_hinting"), 1u);
+  ASSERT_TRUE(h.switch_off("show_hinting"));
+  EXPECT_FALSE(h.switch_off("no_such_function"));
+  h.server_message(2, act(Json::array({{{"probe", "show_hinting"}}})));
+  h.pump();
+  auto r = reports(h);
+  EXPECT_NE(std::find(r.begin(), r.end(), "offers show_hinting yes"), r.end());
+  EXPECT_NE(std::find(r.begin(), r.end(), "offers show_hinting no"), r.end());
+  EXPECT_EQ(h.log().count("show_hinting"), 1u);
+}
+
+TEST_F(SimHostTest, UserRecordsCarryTheNicknameInGbk) {
+  std::string text = h.host().get_user_data(0);
+  EXPECT_NE(text.find("\xD5\xC5\xCE\xB0"), std::string::npos);  // 张伟 in GBK
+  EXPECT_EQ(h.host().get_user_data(3), "");
+  EXPECT_EQ(h.host().get_user_data(-1), "");
+  EXPECT_EQ(h.host().get_self_user_id(), 1000);
+
+  h.user_enter(0);
+  h.pump();
+  auto r = reports(h);
+  EXPECT_NE(std::find(r.begin(), r.end(), "got on_game_user_enter 1000 0 张伟"), r.end());
+
+  h.system_message(0, "系统维护");
+  h.pump();
+  r = reports(h);
+  EXPECT_EQ(r.back(), "got on_system_message 0 系统维护");
+}
+
+TEST_F(SimHostTest, ASeatEmptiesOnlyOnceItsLeaveIsDelivered) {
+  h.seat(1, {{"user_id", 1001}});
+  h.user_status(1, 3);
+  h.user_left(1);
+  EXPECT_NE(h.player(1), nullptr);
+  h.pump();
+  EXPECT_EQ(h.player(1), nullptr);
+  auto r = reports(h);
+  EXPECT_EQ(r[r.size() - 2], "got on_game_user_status 1001 1 0");
+  EXPECT_EQ(r.back(), "got on_game_user_left 1001 1");
+  EXPECT_THROW(h.seat(4, Json::object()), engine::RuntimeError);
+}
+
+TEST_F(SimHostTest, MessageBoxesAreAnsweredWithTheirParameters) {
+  h.server_message(1, act(Json::array({{{"box", "确定离开？"}}})));
+  h.pump();
+  ASSERT_EQ(h.open_boxes().size(), 1u);
+  EXPECT_TRUE(h.press_box(false));
+  EXPECT_FALSE(h.press_box(true));
+  EXPECT_EQ(reports(h).back(), "box cancel 7");
+}
+
+TEST_F(SimHostTest, TimeRunsThroughTheEnginesClock) {
+  // The module holds delivery and ends the hold on a timer of 0.2 s on the host's layer.
+  h.server_message(1, act(Json::array({"pause", {{"restore_in", 0.2}}})));
+  h.server_message(2, "{}");
+  h.pump();
+  h.advance(0.15);
+  EXPECT_EQ(received_messages(h).size(), 1u);
+  h.advance(0.1);
+  EXPECT_EQ(received_messages(h), (std::vector<std::string>{"1 #1", "2 #2"}));
+  EXPECT_NEAR(engine::director().time(), h.now(), 1e-9);
+}
+
+TEST_F(SimHostTest, TouchesGoThroughTheEnginesTouchDispatch) {
+  h.tap(100, 200);
+  h.drag(10, 20, 40, 50, 3.0 / 60);
+  auto r = reports(h);
+  std::vector<std::string> touches(r.end() - 7, r.end());
+  EXPECT_EQ(touches, (std::vector<std::string>{"touch began 100 200", "touch ended 100 200", "touch began 10 20",
+                                               "touch moved 20 30", "touch moved 30 40", "touch moved 40 50",
+                                               "touch ended 40 50"}));
+  EXPECT_FALSE(engine::director().touch_dispatcher().is_touch_down());
+}
+
+TEST(SimHostViews, OwnSeatIsViewTwoNextOneOppositeZeroPreviousThree) {
+  engine::log::Capture quiet;
+  sim::SimHost h;
+  EXPECT_EQ(h.host().switch_to_view_id(0), -1);  // before the own chair is known
+  h.set_self_chair(1);
+  struct Case {
+    int chair, view;
+  };
+  for (Case c : {Case{1, 2}, Case{2, 1}, Case{3, 0}, Case{0, 3}}) {
+    EXPECT_EQ(h.host().switch_to_view_id(c.chair), c.view) << c.chair;
+    EXPECT_EQ(h.host().switch_to_chair_id(c.view), c.chair) << c.view;
+  }
+  EXPECT_EQ(h.host().switch_to_view_id(4), -1);
+  EXPECT_EQ(h.host().switch_to_chair_id(-1), -1);
+  EXPECT_EQ(h.host().switch_to_chair_id(4), -1);
+}
+
+TEST(SimHostModule, EveryLoadStartsFromAFreshModule) {
+  engine::log::Capture quiet;
+  sim::SimHost h;
+  h.load_client("sim_testmodule");
+  h.init_client();
+  h.server_message(1, "{}");
+  h.server_message(2, "{}");
+  h.pump();
+  h.unload_client();
+  h.load_client("sim_testmodule");
+  h.init_client();
+  h.server_message(3, "{}");
+  h.pump();
+  EXPECT_EQ(received_messages(h), (std::vector<std::string>{"1 #1", "2 #2", "3 #1"}));
+  auto r = reports(h);
+  EXPECT_EQ(std::count(r.begin(), r.end(), "got destroy"), 1);
+}
+
+TEST(SimHostModule, ModulesThatCannotBeLoadedAreRefused) {
+  engine::log::Capture quiet;
+  sim::SimHost h;
+  for (std::string name : {"no_such_module", "../sim_testmodule", "", "a/b"}) {
+    EXPECT_THROW(h.load_client(name), engine::RuntimeError) << name;
+  }
+  EXPECT_FALSE(h.client_loaded());
+  EXPECT_THROW(h.client(), engine::RuntimeError);
+}
+
+TEST(SimHostSettings, SurviveARestartOfTheHost) {
+  engine::log::Capture quiet;
+  auto folder = std::filesystem::temp_directory_path() / ("sim-settings-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  {
+    sim::SimHost h({folder});
+    EXPECT_TRUE(h.host().set_config_value("228_version", "101"));
+    EXPECT_TRUE(h.host().set_config_value("昵称", "张伟"));
+    EXPECT_EQ(h.host().get_config_value("never_saved", "dflt"), "dflt");
+  }
+  // A write cut short leaves a temporary file behind; what was saved before stays.
+  std::ofstream(folder / "settings.json.tmp999") << "{\"228_version\": \"1";
+  {
+    sim::SimHost h({folder});
+    EXPECT_EQ(h.host().get_config_value("228_version", "0"), "101");
+    EXPECT_EQ(h.host().get_config_value("昵称", ""), "张伟");
+  }
+  // A save that cannot be written reports false and keeps the value saved before.
+  {
+    sim::SimHost h({folder});
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "a file where the folder was";
+    EXPECT_FALSE(h.host().set_config_value("228_version", "102"));
+    EXPECT_EQ(h.host().get_config_value("228_version", "0"), "101");
+    std::filesystem::remove(folder);
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(h.host().set_config_value("228_version", "101"));
+  }
+  // A file that is not a settings object is set aside, not trusted and not lost.
+  std::ofstream(folder / "settings.json") << "[1, 2";
+  {
+    sim::SimHost h({folder});
+    EXPECT_EQ(h.host().get_config_value("228_version", "0"), "0");
+    EXPECT_TRUE(std::filesystem::exists(folder / "settings.json.bad"));
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST(SimHostText, GbkRoundTripsOfChineseNames) {
+  struct Case {
+    const char* utf8;
+    const char* gbk;
+  };
+  for (Case c : {Case{"张伟", "\xD5\xC5\xCE\xB0"}, Case{"李娜", "\xC0\xEE\xC4\xC8"}, Case{"欧阳修", "\xC5\xB7\xD1\xF4\xD0\xDE"},
+                 Case{"司马相如", "\xCB\xBE\xC2\xED\xCF\xE0\xC8\xE7"}, Case{"Tom王", "Tom\xCD\xF5"}}) {
+    EXPECT_EQ(sim::text::utf8_to_gbk(c.utf8), c.gbk) << c.utf8;
+    EXPECT_EQ(sim::text::gbk_to_utf8(c.gbk), c.utf8) << c.utf8;
+  }
+  // What GBK cannot hold, and bytes that are no GBK, are replaced; nothing is cut off after them.
+  EXPECT_EQ(sim::text::utf8_to_gbk("a😀b"), "a?b");
+  EXPECT_EQ(sim::text::utf8_to_gbk("a\xFF" "b"), "a?b");
+  EXPECT_EQ(sim::text::gbk_to_utf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(sim::text::gbk_to_utf8("ab\xD5"), "ab\xEF\xBF\xBD");
+}
+
+TEST(SimHostText, Md5OfKnownVectors) {
+  struct Case {
+    const char* text;
+    const char* digest;
+  };
+  for (Case c : {Case{"", "d41d8cd98f00b204e9800998ecf8427e"}, Case{"abc", "900150983cd24fb0d6963f7d28e17f72"},
+                 Case{"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+                 Case{"The quick brown fox jumps over the lazy dog", "9e107d9d372bb6826bd81d3542a419d6"}}) {
+    EXPECT_EQ(sim::text::md5_hex(c.text), c.digest) << c.text;
+  }
+  engine::log::Capture quiet;
+  sim::SimHost h;
+  EXPECT_EQ(h.host().string_md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(h.host().file_md5("/no/such/file"), "");
+}
+
+TEST_F(SimHostTest, HttpRoundTripOverLoopbackWithTheReplyOnTheMainThread) {
+  h.hall().set_route("/task/list", {200, R"({"rescode":1,"resdata":[]})"});
+  std::string url = h.host().make_url(h.host().get_url_data(20));
+  EXPECT_EQ(url.rfind(h.hall().base_url() + "/task/list?gameid={GAMEID}&userid=1000", 0), 0u) << url;
+  url = h.host().string_replace_key(url, "{GAMEID}", "0");
+  h.server_message(1, act(Json::array({{{"http", url}}, {{"http", h.hall().base_url() + "/missing"}},
+                                        {{"http", "http://192.0.2.1/task/list"}}})));
+  h.pump();
+  auto r = reports(h);
+  ASSERT_GE(r.size(), 3u);
+  EXPECT_EQ(r[r.size() - 3], R"(http 1 200 {"rescode":1,"resdata":[]})");
+  EXPECT_EQ(r[r.size() - 2], "http 0 404 ");
+  EXPECT_EQ(r[r.size() - 1], "http 0 0 ");  // refused: not the hall service
+
+  // The two requests run side by side, so the service may see them in either order.
+  auto requests = h.hall().requests();
+  ASSERT_EQ(requests.size(), 2u);
+  auto task = std::find_if(requests.begin(), requests.end(), [](auto& q) { return q.path == "/task/list"; });
+  ASSERT_NE(task, requests.end());
+  EXPECT_EQ(task->query["gameid"], "0");
+  EXPECT_EQ(task->query["userid"], "1000");
+
+  auto main_thread = std::this_thread::get_id();
+  std::thread::id reply_thread;
+  h.host().http_request_get(1, url, [&](const std::string&, const std::string&, const std::string&) {
+    reply_thread = std::this_thread::get_id();
+  });
+  h.pump();
+  EXPECT_EQ(reply_thread, main_thread);
+}
+
+TEST(SimHostTime, TheHostClockRunsOnVirtualTime) {
+  engine::log::Capture quiet;
+  sim::SimHost h({{}, TC_MODULE_DIR, 0.1, "2026-01-04 23:59:59"});
+  Json t = Json::parse(h.host().get_current_time());
+  EXPECT_EQ(t["week"], 0);  // a Sunday
+  h.advance(1.5);
+  EXPECT_NEAR(h.now(), 1.5, 1e-9);
+  t = Json::parse(h.host().get_current_time());
+  EXPECT_EQ(t["day"], 5);
+  EXPECT_EQ(t["hour"], 0);
+  EXPECT_EQ(t["second"], 0);
+  EXPECT_EQ(t["millisecond"], 500);
+  EXPECT_THROW(h.advance(-1), engine::RuntimeError);
+  EXPECT_THROW(sim::SimHost({{}, TC_MODULE_DIR, 0.1, "yesterday"}), engine::RuntimeError);
+}
+
+}  // namespace
