@@ -48,7 +48,7 @@ void MoveBy::update(double t) {
   if (!target_) return;
   Vec2 now = target_->position();
   start_ += now - previous_;
-  Vec2 p = t >= 1 ? exact_end_ + (start_ - origin_) : start_ + delta_ * t;
+  Vec2 p = t == 1 ? exact_end_ + (start_ - origin_) : start_ + delta_ * t;
   target_->set_position(p);
   previous_ = p;
 }
@@ -96,7 +96,7 @@ void BezierBy::update(double t) {
   start_ += now - previous_;
   Vec2 off(bezier(0, config_.control_1.x, config_.control_2.x, config_.end_position.x, t),
            bezier(0, config_.control_1.y, config_.control_2.y, config_.end_position.y, t));
-  Vec2 p = t >= 1 ? exact_end_ + (start_ - origin_) : start_ + off;
+  Vec2 p = t == 1 ? exact_end_ + (start_ - origin_) : start_ + off;
   target_->set_position(p);
   previous_ = p;
 }
@@ -133,7 +133,7 @@ void JumpBy::update(double t) {
   start_ += now - previous_;
   double hop = std::fmod(t * jumps_, 1.0);
   double y = height_ * 4 * hop * (1 - hop);
-  Vec2 p = t >= 1 ? exact_end_ + (start_ - origin_) : start_ + Vec2(delta_.x * t, delta_.y * t + y);
+  Vec2 p = t == 1 ? exact_end_ + (start_ - origin_) : start_ + Vec2(delta_.x * t, delta_.y * t + y);
   target_->set_position(p);
   previous_ = p;
 }
@@ -168,7 +168,7 @@ void ScaleTo::start_with_target(Node* target) {
 
 void ScaleTo::update(double t) {
   if (!target_) return;
-  if (t >= 1) {
+  if (t == 1) {
     target_->set_scale(final_x_, final_y_);
   } else {
     target_->set_scale(start_x_ + delta_x_ * t, start_y_ + delta_y_ * t);
@@ -210,7 +210,7 @@ void RotateTo::start_with_target(Node* target) {
 
 void RotateTo::update(double t) {
   if (!target_) return;
-  target_->set_rotation(t >= 1 ? end_ : start_ + delta_ * t);
+  target_->set_rotation(t == 1 ? end_ : start_ + delta_ * t);
 }
 
 std::shared_ptr<RotateBy> RotateBy::create(double d, double deg) { return std::make_shared<RotateBy>(d, deg); }
@@ -351,7 +351,10 @@ void Sequence::stop() {
 }
 
 void Sequence::update(double t) {
-  const double time = t >= 1 ? duration_ : t * duration_;
+  // Only t == 1 is the end; an overshooting ease (back, elastic) may pass more than 1 on the
+  // way, which goes on to the last action.
+  const bool end = t == 1;
+  const double time = end ? duration_ : t * duration_;
   const int n = static_cast<int>(actions_.size());
   while (target_) {
     if (current_done_) {
@@ -362,9 +365,9 @@ void Sequence::update(double t) {
     }
     const ActionPtr& a = actions_[current_];
     const double d = a->duration();
-    const double end = starts_[current_] + d;
-    const bool reached = t >= 1 || time + kTimeEpsilon >= end;
-    const double local = (reached || d <= 0) ? 1.0 : std::max(0.0, (time - starts_[current_]) / d);
+    const bool last = current_ + 1 == n;
+    const bool reached = end || (!last && time + kTimeEpsilon >= starts_[current_] + d) || (last && d <= 0);
+    const double local = (reached || d <= 0) ? 1.0 : (time - starts_[current_]) / d;
     a->update(local);
     if (!target_) return;  // the action (a callback) stopped this sequence
     if (!reached) return;
@@ -411,12 +414,13 @@ void Spawn::stop() {
 }
 
 void Spawn::update(double t) {
-  const double time = t * duration_;
+  // As in Sequence: an overshoot past 1 goes to the parts as long as the whole.
+  const double time = t == 1 ? duration_ : t * duration_;
   for (size_t i = 0; i < actions_.size() && target_; ++i) {
     if (done_[i]) continue;
     const ActionPtr& a = actions_[i];
     const double d = a->duration();
-    const bool reached = t >= 1 || time + kTimeEpsilon >= d;
+    const bool reached = t == 1 || d <= 0 || (d < duration_ && time + kTimeEpsilon >= d);
     a->update(reached ? 1.0 : time / d);
     if (!target_) return;
     if (reached) {
@@ -453,10 +457,13 @@ void Repeat::stop() {
 void Repeat::update(double t) {
   if (times_ == 0) return;
   const double d = inner_->duration();
-  const double time = t >= 1 ? duration_ : t * duration_;
-  // Rounds done by now; all of them at the end (and at once for an instant inner action).
+  const double time = t == 1 ? duration_ : t * duration_;
+  // Rounds done by now; all of them at the end (and at once for an instant inner action). An
+  // overshoot past 1 goes to the last round.
   unsigned due = times_;
-  if (t < 1 && d > 0) due = static_cast<unsigned>(std::min<double>(times_, std::floor((time + kTimeEpsilon) / d)));
+  if (t != 1 && d > 0) {
+    due = static_cast<unsigned>(std::clamp(std::floor((time + kTimeEpsilon) / d), 0.0, double(times_ - 1)));
+  }
   while (completed_ < due && target_) {
     inner_->update(1);
     if (!target_) return;
@@ -464,7 +471,7 @@ void Repeat::update(double t) {
     ++completed_;
     if (completed_ < times_) inner_->start_with_target(target_);
   }
-  if (completed_ < times_ && target_ && d > 0) inner_->update(std::max(0.0, (time - completed_ * d) / d));
+  if (completed_ < times_ && target_ && d > 0) inner_->update((time - completed_ * d) / d);
 }
 
 std::shared_ptr<RepeatForever> RepeatForever::create(const ActionPtr& a) { return std::make_shared<RepeatForever>(a); }
@@ -626,8 +633,8 @@ void ActionEase::stop() {
 }
 
 void ActionEase::update(double t) {
-  // The ends are exact whatever the curve's rounding.
-  inner_->update(t >= 1 ? 1.0 : t <= 0 ? 0.0 : curve_(t, param_));
+  // The ends are exact whatever the curve's rounding; between them the curve may overshoot.
+  inner_->update(t == 1 ? 1.0 : t == 0 ? 0.0 : curve_(t, param_));
 }
 
 ActionPtr EaseIn(const ActionPtr& a, double rate) { return ease(a, in_rate, out_rate, rate); }

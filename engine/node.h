@@ -187,8 +187,9 @@ class Node : public std::enable_shared_from_this<Node> {
   void unschedule_update();
   virtual void update(double dt);
   // A repeating timer named `key` (replacing one of the same key): first after `delay` (or
-  // after `interval` when delay is 0), then every `interval`; `repeat` extra times, or forever
-  // when repeat is kRepeatForever. The callback gets the interval it covers.
+  // after `interval` when delay is 0), then every `interval` (0: every frame); `repeat` extra
+  // times, or forever when repeat is kRepeatForever. The callback gets the time it covers.
+  // Timers of a node run after the per-frame updates (see Scheduler).
   static constexpr unsigned kRepeatForever = 0xffffffffu;
   void schedule(std::function<void(double)> fn, const std::string& key, double interval = 0.0,
                 unsigned repeat = kRepeatForever, double delay = 0.0);

@@ -4,16 +4,20 @@
 //
 //   demo [scenario.json] [--queries]
 //   demo activity PROP_ID [TYPE INT3 INT4]
+//   demo sample [SECONDS]
 //
 // Without a file it plays the table story in resources/scenarios/demo.json. --queries also prints the
 // host functions that only answer (the clock, the battery, conversions), which a running table asks
-// every frame. "activity" runs one prop rule through the activity module instead.
+// every frame. "activity" runs one prop rule through the activity module instead; "sample" plays the engine's sample
+// scene on the virtual clock.
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/sample_scene.h"
 #include "sim/scenario.h"
 #if __has_include("sim/activity_host.h")
 #include "sim/activity_host.h"
@@ -29,13 +33,20 @@ int main(int argc, char** argv) {
     return 2;
 #endif
   }
+  if (argc >= 2 && std::strcmp(argv[1], "sample") == 0) {
+    double seconds = argc >= 3 ? std::atof(argv[2]) : 4.0;
+    if (!(seconds > 0 && seconds <= 600)) seconds = 4.0;
+    std::cout << "demo: the engine's sample scene, " << seconds << " s on the virtual clock\n";
+    for (const auto& line : engine::sample::run_sample_scene(seconds)) std::cout << line << '\n';
+    return 0;
+  }
   std::string file = TC_RESOURCE_DIR "/scenarios/demo.json";
   bool queries = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--queries") == 0) {
       queries = true;
     } else if (argv[i][0] == '-') {
-      std::cerr << "usage: demo [scenario.json] [--queries] | demo activity PROP_ID [TYPE INT3 INT4]\n";
+      std::cerr << "usage: demo [scenario.json] [--queries] | demo activity PROP_ID [TYPE INT3 INT4] | demo sample [SECONDS]\n";
       return 2;
     } else {
       file = argv[i];

@@ -51,7 +51,8 @@ inline constexpr double kSideOutOffset = 377.5 - 40;  // side discards' fixed di
 inline constexpr int kOutPerRow = 9, kOutRows = 4;    // 36 discards
 inline constexpr int kHuaPerRow = 5, kHuaRows = 3;    // 15 flowers
 inline constexpr int kMelds = 5, kHandMax = 17;
-inline constexpr double kOutNearUpDown = 155;  // first discard row of the bottom and top seats
+inline constexpr double kOutNearUp = 155;    // first discard row of the top seat
+inline constexpr double kOutNearDown = 180;  // the own first row, clear of the clock's lower edge
 inline constexpr double kOutNearSide = 195;    // first discard column of the side seats
 inline constexpr double kHandDepthSide = 430, kHandDepthUp = 440, kHandDepthDown = 470;
 inline constexpr double kHuaAlong = 190, kHuaNear = 200;  // the flower corner at the seat's right
@@ -176,10 +177,15 @@ inline std::string face_pattern(Side s) { return std::string(side_name(s)) + "_c
 inline std::string corner_pattern(Side s) { return std::string("corner_{NUM}_") + side_name(s) + ".png"; }
 inline std::string arrow_pattern(Side s) { return std::string("direct_") + side_name(s) + "_{NUM}.png"; }
 
+// Distance of a seat's first discard row from the table's centre.
+inline double out_near(Side s) {
+  if (s == Side::left || s == Side::right) return kOutNearSide;
+  return s == Side::top ? kOutNearUp : kOutNearDown;
+}
+
 // Where each side's images are measured: a tile in the middle of the side's discards.
 inline TileBox reference_box(Side s, bool standing) {
-  const double dist = (s == Side::left || s == Side::right) ? kOutNearSide : kOutNearUpDown;
-  return {s, standing, seat_point(s, 0, dist), 0};
+  return {s, standing, seat_point(s, 0, out_near(s)), 0};
 }
 
 struct ImageSizes {
@@ -254,8 +260,7 @@ inline double row_along(int p, int n, double pitch) { return (p - (n + 1) / 2.0)
 
 // Discards: rows of nine from the centre outwards, each row from the seat's left.
 inline Json out_items(Side s, const Base& base) {
-  const bool side = s == Side::left || s == Side::right;
-  const double near = side ? kOutNearSide : kOutNearUpDown;
+  const double near = out_near(s);
   Json items = Json::array();
   for (int i = 0; i < kOutPerRow * kOutRows; ++i) {
     const int row = i / kOutPerRow, col = i % kOutPerRow;

@@ -20,12 +20,6 @@ constexpr int kClockOrder[] = {UserIndex::down, UserIndex::right, UserIndex::up,
 
 std::string atlas_path() { return std::string(Layout3DpListPath) + std::string(T::atlas); }
 
-engine::ImageViewPtr file_img(const std::string& file) {
-  auto img = engine::ImageView::create();
-  img->load_texture(file, engine::TextureResType::local);
-  return img;
-}
-
 engine::ImageView* at(const std::array<engine::ImageViewPtr, 5>& list, int position) {
   return is_user_index(position) ? list[position].get() : nullptr;
 }
@@ -41,12 +35,12 @@ void table_3d_layout::init(engine::Node& layer, const engine::Size& visible_size
   engine::SpriteFrameCache::instance().add_sprite_frames(atlas_path());
 
   const std::string folder = table_folder(background_index.value_or(0));
-  _bg = file_img(folder + std::string(T::background));
-  _table_old = engine::ImageView::create();
-  _table = file_img(folder + std::string(T::one_piece));
-  _left_table_bg = file_img(folder + std::string(T::left_piece));
-  _mid_table_bg = file_img(folder + std::string(T::middle_piece));
-  _right_table_bg = file_img(folder + std::string(T::right_piece));
+  _bg = card_3d_widgets::file_img(folder + std::string(T::background));
+  _table_old = card_3d_widgets::new_img();
+  _table = card_3d_widgets::file_img(folder + std::string(T::one_piece));
+  _left_table_bg = card_3d_widgets::file_img(folder + std::string(T::left_piece));
+  _mid_table_bg = card_3d_widgets::file_img(folder + std::string(T::middle_piece));
+  _right_table_bg = card_3d_widgets::file_img(folder + std::string(T::right_piece));
 
   const table_geometry g = table_geometry_for(W, H, _left_table_bg->content_size().width,
                                               _right_table_bg->content_size().width);
@@ -61,8 +55,8 @@ void table_3d_layout::init(engine::Node& layer, const engine::Size& visible_size
   _table_old->add_child(_mid_table_bg);
   _table_old->add_child(_right_table_bg);
 
-  _left_mask = file_img(std::string(Layout3DTablePath) + std::string(T::left_mask));
-  _right_mask = file_img(std::string(Layout3DTablePath) + std::string(T::right_mask));
+  _left_mask = card_3d_widgets::file_img(std::string(Layout3DTablePath) + std::string(T::left_mask));
+  _right_mask = card_3d_widgets::file_img(std::string(Layout3DTablePath) + std::string(T::right_mask));
   _left_mask->set_scale(g.k);
   _right_mask->set_scale(g.k);
   _left_mask->set_position(-850 * g.k + _left_mask->content_size().width * g.k / 2, 0);
@@ -75,7 +69,9 @@ void table_3d_layout::init(engine::Node& layer, const engine::Size& visible_size
 
   for (const auto& child : {_bg, _table_old, _table, _left_mask, _right_mask, _clock}) _root->add_child(child);
   setSelfDirection(TableFeng::none);
-  _time_label = engine::LabelBMFont::create("", std::string(Layout3DFontPath) + std::string(T::font));
+  control_tools::Options font;
+  font.path = std::string(Layout3DFontPath) + std::string(T::font);
+  _time_label = control_tools::newLabelBM(font);
   _time_label->set_position(0, 5);
   _clock->add_child(_time_label, 1);  // above the seat images, which are rebuilt with every wind
   _clock->set_visible(false);

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/log.h"
+#include "sim/game_messages.h"
 
 namespace sim {
 namespace {
@@ -181,6 +182,15 @@ void add_builtin_kinds(StepRegistry& r) {
                 [](const Json& s, StepContext& ctx) {
                   ctx.host().tap(s["at"][0].get<double>(), s["at"][1].get<double>(), s.value("hold", 0.05));
                 }});
+  r.add("tap_widget", {{"name"}, {"hold"},
+                       [](const Json& s, const StepCheck& c) {
+                         if (c.need_text(s, "name").empty()) throw RuntimeError("'name' must name a widget");
+                         if (s.contains("hold")) c.need_seconds(s, "hold");
+                       },
+                       [](const Json& s, StepContext& ctx) {
+                         std::string name = s["name"].get<std::string>();
+                         if (!ctx.host().tap_node(name, s.value("hold", 0.05))) ctx.mismatch("no widget named '" + name + "' is shown");
+                       }});
   r.add("drag", {{"from", "to"}, {"seconds"},
                  [point](const Json& s, const StepCheck& c) {
                    point(s, "from");
@@ -357,9 +367,10 @@ void check_set_up(const Json& doc) {
     const Json& sc = doc["screen"];
     if (!sc.is_object()) throw RuntimeError("'screen' must be an object with 'width' and 'height'");
     check_fields(sc, {"width", "height"}, "screen");
-    double w = sc.value("width", 1334.0), h = sc.value("height", 750.0);
-    if (!sc.value("width", Json(1)).is_number() || !sc.value("height", Json(1)).is_number() || !(w > 0) ||
-        !(h > 0) || w > 10 * h) {
+    const Json& wj = sc.contains("width") ? sc["width"] : Json(1334.0);
+    const Json& hj = sc.contains("height") ? sc["height"] : Json(750.0);
+    double w = wj.is_number() ? wj.get<double>() : 0, h = hj.is_number() ? hj.get<double>() : 0;
+    if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h) || w > 10 * h) {
       throw RuntimeError("screen: width and height must be numbers above 0, the width at most ten heights");
     }
   }
@@ -469,7 +480,11 @@ bool partial_match(const Json& expected, const Json& actual) {
 StepRegistry::StepRegistry() { add_builtin_kinds(*this); }
 
 StepRegistry& StepRegistry::global() {
-  static StepRegistry registry;
+  static StepRegistry registry = [] {
+    StepRegistry r;
+    use_game_messages(r);
+    return r;
+  }();
   return registry;
 }
 
@@ -571,7 +586,7 @@ Scenario Scenario::parse(std::string_view text, const std::string& file, const S
   if (!doc->is_object()) throw ScenarioError(file + ": a scenario is a JSON object");
   try {
     check_set_up(*doc);
-  } catch (const RuntimeError& e) {
+  } catch (const std::exception& e) {
     throw ScenarioError(file + ": " + e.what());
   }
   StepCheck check(*doc, registry.hooks());
@@ -681,8 +696,23 @@ void Runner::set_up() {
   if (options_.prepare) options_.prepare(h);
 }
 
+void Runner::check_sent(int step) {
+  const auto& hooks = registry_.hooks();
+  const auto& sent = host_->sent();
+  for (; checked_sent_ < sent.size(); ++checked_sent_) {
+    if (!hooks.check_payload) continue;
+    const SentMessage& m = sent[checked_sent_];
+    std::string name = hooks.name_of ? hooks.name_of(m.id) : "";
+    std::string label = std::to_string(m.id) + (name.empty() ? "" : " " + name);
+    auto payload = engine::json::try_parse(m.text);
+    std::string wrong = payload ? hooks.check_payload(m.id, *payload) : "its payload is not JSON";
+    if (!wrong.empty()) mismatch(step, "client sent message " + label + " " + shown(m.text) + ": " + wrong);
+  }
+}
+
 RunReport Runner::run() {
   report_.mismatches.clear();
+  next_sent = next_call = checked_sent_ = 0;
   try {
     set_up();
   } catch (const std::exception& e) {
@@ -693,6 +723,7 @@ RunReport Runner::run() {
   auto take_errors = [&](int step) {
     for (const auto& e : h.errors()) mismatch(step, "client failed: " + e);
     h.clear_errors();
+    check_sent(step);
   };
   std::string module = !options_.module.empty() ? options_.module : scenario_.doc.value("module", std::string("tableclient"));
   try {

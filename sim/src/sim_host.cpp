@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -458,9 +459,13 @@ void SimHost::install() {
   // The hall's database is not simulated: statements are recorded, never run.
   h.execute_sql = [](const Text&) {};
   h.get_music_volume = [this] { return music_volume_; };
-  h.set_music_volume = [this](double v) { music_volume_ = std::clamp(v, 0.0, 1.0); };
+  h.set_music_volume = [this](double v) {
+    if (std::isfinite(v)) music_volume_ = std::clamp(v, 0.0, 1.0);
+  };
   h.get_effects_volume = [this] { return effects_volume_; };
-  h.set_effects_volume = [this](double v) { effects_volume_ = std::clamp(v, 0.0, 1.0); };
+  h.set_effects_volume = [this](double v) {
+    if (std::isfinite(v)) effects_volume_ = std::clamp(v, 0.0, 1.0);
+  };
 
   // shop, hall commands and panels: the call log is their effect
   h.show_shop = [](std::optional<int>) {};
@@ -536,18 +541,21 @@ void SimHost::http_request(int tag, const std::string& method, const std::string
   PendingHttp p{tag, address, std::move(reply), {}};
   // Only the hall service on loopback is reachable: an address elsewhere is refused, not fetched.
   std::string base = hall_->base_url() + "/";
-  if (address.rfind(base, 0) == 0) {
+  bool plain = std::none_of(address.begin(), address.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
+  if (plain && address.rfind(base, 0) == 0) {
     int port = hall_->port();
     std::string path = address.substr(base.size() - 1);
     p.result = std::async(std::launch::async, [port, method, path, data] { return hall_fetch(port, method, path, data); });
   } else {
-    engine::log::print("sim: refused HTTP request to an address outside the hall service: " + address);
+    engine::log::print("sim: refused HTTP request to an address outside the hall service: " + safe_dump(Json(address)));
   }
   http_.push_back(std::move(p));
 }
 
 void SimHost::deliver_http() {
-  while (!http_.empty()) {
+  // Only the replies to requests made before this pump: a client that asks again from a reply gets
+  // its answer on the next one, so a pump always ends.
+  for (std::size_t n = http_.size(); n > 0 && !http_.empty(); --n) {
     PendingHttp p = std::move(http_.front());
     http_.pop_front();
     HallReply r;
@@ -761,6 +769,26 @@ void SimHost::drag(double from_x, double from_y, double to_x, double to_y, doubl
   }
   touch("touch_ended", to_x, to_y, [&](engine::TouchDispatcher& t) { t.touch_ended(to_x, to_y); });
   pump();
+}
+
+engine::Node* SimHost::find_node(const std::string& name) const {
+  engine::Node* found = nullptr;
+  // Depth first in draw order: the last one met is drawn on top.
+  std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+    if (!n->is_visible()) return;
+    if (n->name() == name) found = n;
+    for (const auto& c : n->children()) walk(c.get());
+  };
+  if (const auto& scene = engine::director().running_scene()) walk(scene.get());
+  return found;
+}
+
+bool SimHost::tap_node(const std::string& name, double hold) {
+  engine::Node* n = find_node(name);
+  if (!n) return false;
+  engine::Rect box = n->world_bounding_box();
+  tap(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2, hold);
+  return true;
 }
 
 bool SimHost::press_box(bool ok) {

@@ -5,7 +5,8 @@
 // {"hint": text}, {"set": [key, value]}, {"config": [key, default]}, {"http": address template} (filled
 // by the host's make_url), {"box": content}, or {"restore_in": seconds} (a timer on the host's layer
 // that ends the hold, as the end of an animation does in the client). The back key ends a hold at
-// once. Touches anywhere on the host's layer are reported with their place.
+// once. Touches anywhere on the host's layer are reported with their place; a node named "target"
+// covers 100..150 by 200..240.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -102,6 +103,11 @@ struct TestModule {
       touches->on_moved = [this, at](const engine::Touch& t) { report("touch moved " + at(t)); };
       touches->on_ended = [this, at](const engine::Touch& t) { report("touch ended " + at(t)); };
       engine::director().touch_dispatcher().add_listener(touches, layer.get());
+      auto target = engine::Node::create();
+      target->set_name("target");
+      target->set_position(100, 200);
+      target->set_content_size(50, 40);
+      layer->add_child(target);
     };
     client.destroy = [this] {
       report("got destroy");

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/actions.h"
+#include "engine/armature_data.h"
 #include "engine/director.h"
 #include "engine/scene.h"
+#include "engine/sprite_frame_cache.h"
 #include "engine/touch.h"
 #include "frame/src/entry.h"
 #include "frame/src/frame_layer.h"
@@ -167,7 +169,7 @@ TEST_F(FrameLayerTest, ScreenGapOnlyBeyondSeventeenToNine) {
   struct Case {
     double width, height, gap;
   };
-  for (const Case& c : std::vector<Case>{{1334, 750, 0}, {1334, 600, 60}, {1700, 900, 0}, {1701, 900, 60}}) {
+  for (const Case& c : std::vector<Case>{{1334, 750, 0}, {1334, 600, 60}, {1700, 900, 0}, {1701, 900, 60}, {1417.4, 750, 60}}) {
     cb->destroy();
     unload_client();
     start(c.width, c.height);
@@ -341,6 +343,57 @@ TEST_F(FrameLayerTest, EveryEntryPointIsGuardedAndTheClientGoesOn) {
             (std::vector<std::string>{"timer", "action", "touch", "tick"}));
   EXPECT_NE(std::find(log.begin(), log.end(), "message 102 fine"), log.end());
   engine::director().touch_dispatcher().remove_listener(touch);
+}
+
+TEST_F(FrameLayerTest, OddSeatsFromTheHostAreReportedOrIgnoredNeverStored) {
+  scripted.users[9] = R"({"user_id":900,"chair_id":9})";
+  scripted.users[-1] = R"({"user_id":901})";
+  scripted.users[3] = "not json";
+  for (int chair : {9, -1, 3}) {
+    cb->on_game_user_enter(1, chair, false);
+    cb->on_game_user_status(1, chair, false, false);
+  }
+  frame_logic& logic = get_frame_logic();
+  EXPECT_EQ(logic.get_self_chair(), -1);
+  EXPECT_EQ(logic.get_chair_id_with_userid(900), -1);
+  EXPECT_EQ(logic.get_chair_id_with_userid(901), -1);
+  // The text that is no JSON is the runtime error: reported for each of the two callbacks.
+  EXPECT_EQ(scripted.online_log.size(), 2u);
+  cb->on_game_user_enter(100, 0, false);
+  EXPECT_EQ(logic.get_self_chair(), 0);
+}
+
+TEST_F(FrameLayerTest, AStartUpThatFailsLeavesNoHalfMadeFrame) {
+  cb->destroy();
+  unload_client();
+  cb = load_client(scripted.host);
+  scripted.host.get_room_data = nullptr;  // the frame state cannot start
+  cb->init(host_layer);
+  EXPECT_EQ(get_frame_layer(), nullptr);
+  EXPECT_EQ(host_layer->child_count(), 0u);
+  engine::director().step(2);
+  cb->on_game_user_enter(100, 0, false);  // reported, no crash
+  cb->on_click_back();
+  ASSERT_EQ(scripted.online_log.size(), 3u);
+  EXPECT_NE(scripted.online_log[0].find("get_room_data"), std::string::npos);
+  EXPECT_NE(scripted.online_log[1].find("not made"), std::string::npos);
+}
+
+// The atlases and animations are loaded at start-up and removed under the same names at the end.
+TEST_F(FrameLayerTest, AtlasesAndAnimationsLiveFromInitToDestroy) {
+  const std::vector<std::string> atlases = {"frame/image/frame_config_win/frame_config_win.plist",
+                                            "frame/image/frame_lose_compensate/frame_lose_compensate.plist",
+                                            "frame/ani_redpackage/hall_hongbao0.plist"};
+  const std::vector<std::string> armatures = {"biaoqingdhxz01", "biaoqingdhxz31", "guizu", "hudong",
+                                              "hall_pochan", "hall_hongbao"};
+  auto& frames = engine::SpriteFrameCache::instance();
+  auto& bones = engine::ArmatureDataManager::instance();
+  for (const auto& a : atlases) EXPECT_TRUE(frames.is_loaded(a)) << a;
+  for (const auto& a : armatures) EXPECT_NE(bones.get_armature_data(a), nullptr) << a;
+  EXPECT_NE(frames.get_sprite_frame("hall_hongbao_packet.png"), nullptr);
+  cb->destroy();
+  for (const auto& a : atlases) EXPECT_FALSE(frames.is_loaded(a)) << a;
+  for (const auto& a : armatures) EXPECT_EQ(bones.get_armature_data(a), nullptr) << a;
 }
 
 TEST_F(FrameLayerTest, DestroyLeavesNoTimerListenerOrActionBehind) {

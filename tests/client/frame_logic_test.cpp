@@ -49,7 +49,7 @@ TEST(FrameLogicRule, GiftValuesAndTopUp) {
       {"gift_cost=\"3,4\"", def, 0.0},                               // no semicolon
       {"topup=12;", def, 0.0},                                       // topup without quotes stays 0
       {"topup=\"abc\";", def, std::nullopt},                         // no number: none
-      {"gift_cost=\"1;\"2\";", def, 0.0},                            // the quotes of the piece up to ';' only
+      {"gift_cost=\"1;\"2\";", def, 0.0},                            // only the quotes before the item's ';' count
   };
   for (const auto& c : cases) {
     EXPECT_EQ(frame_logic::read_gift_info(c.rule, def), c.gifts) << c.rule;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/director.h"
-#include "engine/scene.h"
 #include "frame/src/frame_layer.h"
 #include "frame/src/frame_logic.h"
 #include "frame/src/module.h"
@@ -21,34 +20,20 @@ using Json = engine::Json;
 class FrameThroughSimHost : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::director().reset();
-    scene = engine::Scene::create();
-    engine::director().run_with_scene(scene);
-    layer = engine::Layer::create();
-    scene->add_child(layer);
     h.set_room(Json{{"room_id", 7}, {"game_id", 228}, {"chair_count", 4}, {"rule", "gift_cost=\"1,2\";"}});
     h.seat(0, Json{{"user_id", 100}, {"nickname", "东家"}, {"user_status", 1}});
     h.seat(2, Json{{"user_id", 300}, {"nickname", "张三"}, {"gold", 900}, {"user_status", 1}});
     h.set_self_chair(2);
-    h.set_engine_step([](double dt) { engine::director().step(dt); });
     h.load_client();
-    h.client().init(layer);
+    h.init_client();
+    layer = h.layer();
     ASSERT_NE(get_frame_layer(), nullptr);
-  }
-
-  void TearDown() override {
-    if (h.client_loaded()) {
-      h.client().destroy();
-      h.unload_client();
-    }
-    engine::director().reset();
   }
 
   size_t online_log_lines() const { return h.log().count("write_online_logs"); }
 
   sim::SimHost h;
-  engine::ScenePtr scene;
-  engine::LayerPtr layer;
+  host::Layer layer;
 };
 
 TEST_F(FrameThroughSimHost, StartsTicksAndTearsDownCleanly) {
@@ -64,13 +49,13 @@ TEST_F(FrameThroughSimHost, StartsTicksAndTearsDownCleanly) {
   h.advance(3.05);
   EXPECT_EQ(get_frame_layer()->mid_ui()->update_count(), 3);
 
-  h.client().destroy();
+  h.back_key();  // the hint window, with its touch-swallowing backdrop
+  h.unload_client();  // destroy, then the module goes
+  EXPECT_EQ(client_module::current(), nullptr);
   EXPECT_EQ(layer->child_count(), 0u);
   EXPECT_EQ(engine::director().scheduler().timer_count() + engine::director().scheduler().update_count(), 0u);
   EXPECT_EQ(engine::director().action_manager().total_action_count(), 0u);
   EXPECT_EQ(engine::director().touch_dispatcher().listener_count(), 0u);
-  h.unload_client();
-  EXPECT_EQ(client_module::current(), nullptr);
   EXPECT_TRUE(h.errors().empty());
 }
 

@@ -80,8 +80,10 @@ TEST_F(SpriteTest, LyingTileValuesBacksCornersAndMasks) {
   tile->showBack();
   EXPECT_EQ(TileFixture::picture(tile.get()), "left_lie_an.png");
   EXPECT_EQ(tile->getCardValue(), 0);
+  tile->set_position(0, 0);  // as a flight would have moved it
   tile->setCardValue(12);
   EXPECT_EQ(TileFixture::picture(tile.get()), "left_lie_bg.png");
+  EXPECT_DOUBLE_EQ(tile->position_x(), 310);
   EXPECT_TRUE(tile->faceImage()->is_visible());
   EXPECT_FALSE(tile->maskImage()->is_visible());  // no mask flag
   // Corner numbers outside 1..7 change nothing; a value with corner 0 hides the mark.

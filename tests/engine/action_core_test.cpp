@@ -55,6 +55,7 @@ struct CurveCase {
 
 TEST_F(ActionCore, PathsAndEases) {
   const double s45 = std::sin(std::numbers::pi / 4);
+  const double back_half = 0.25 * (2.70158 * -0.5 + 1.70158) + 1;  // the back-out curve at 0.5, past 1
   const CurveCase cases[] = {
       {"move by", MoveBy::create(1, {100, -20}), 0.5, {50, -10}},
       {"jump by, mid hop", JumpBy::create(1, {100, 0}, 40, 1), 0.5, {50, 40}},
@@ -70,6 +71,11 @@ TEST_F(ActionCore, PathsAndEases) {
       {"ease in out rate 2", EaseInOut(MoveTo::create(1, {100, 0}), 2), 0.25, {12.5, 0}},
       {"ease in rate 3", EaseIn(MoveTo::create(1, {100, 0}), 3), 0.5, {12.5, 0}},
       {"back out ends exactly", EaseBackOut(MoveTo::create(1, {100, 0})), 1.0, {100, 0}},
+      {"back out overshoots", EaseBackOut(MoveTo::create(1, {100, 0})), 0.5, {100 * back_half, 0}},
+      {"overshoot through a sequence", EaseBackOut(Sequence::create({MoveBy::create(1, {100, 0})})), 0.5,
+       {100 * back_half, 0}},
+      {"overshoot through a spawn", EaseBackOut(Spawn::create({MoveBy::create(1, {100, 0}), DelayTime::create(0.5)})),
+       0.5, {100 * back_half, 0}},
       {"elastic out ends exactly", EaseElasticOut(MoveTo::create(1, {100, 0})), 1.0, {100, 0}},
       {"bounce out ends exactly", EaseBounceOut(MoveTo::create(1, {100, 0})), 1.0, {100, 0}},
   };

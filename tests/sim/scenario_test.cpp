@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
 #include "engine/log.h"
 #include "sim/scenario.h"
 
@@ -34,11 +37,11 @@ TEST(Scenario, TheTestModuleStoryPlaysWithoutAMismatch) {
 TEST(Scenario, EveryMismatchIsReportedWithItsStepAndTheRunGoesOn) {
   engine::log::Capture quiet;
   auto report = run_text(scenario_with_steps(R"([
-    {"step": "server", "id": 1, "data": {"do": [{"send": 1003, "data": {"card": 12, "chair": 0}}]}},
-    {"step": "expect", "id": 1003, "data": {"card": 11}},
-    {"step": "expect", "id": 1004, "within": 0.2},
-    {"step": "server", "id": 2, "data": {"do": [{"send": 1005}]}},
-    {"step": "expect", "id": 1005, "absent": true},
+    {"step": "server", "id": 1, "data": {"do": [{"send": 9103, "data": {"card": 12, "chair": 0}}]}},
+    {"step": "expect", "id": 9103, "data": {"card": 11}},
+    {"step": "expect", "id": 9104, "within": 0.2},
+    {"step": "server", "id": 2, "data": {"do": [{"send": 9105}]}},
+    {"step": "expect", "id": 9105, "absent": true},
     {"step": "server", "id": 3, "data": {"do": ["throw"]}},
     {"step": "expect_call", "function": "show_hinting"},
     {"step": "press", "button": "ok"},
@@ -46,9 +49,9 @@ TEST(Scenario, EveryMismatchIsReportedWithItsStepAndTheRunGoesOn) {
   ])"));
   auto lines = report.lines();
   ASSERT_EQ(lines.size(), 7u) << ::testing::PrintToString(lines);
-  EXPECT_EQ(lines[0], R"(inline.json: step 2: message 1003 payload {"card":12,"chair":0} does not match {"card":11})");
-  EXPECT_EQ(lines[1], "inline.json: step 3: client did not send message 1004");
-  EXPECT_EQ(lines[2], R"(inline.json: step 5: client sent message 1005 "", expected none)");
+  EXPECT_EQ(lines[0], R"(inline.json: step 2: message 9103 payload {"card":12,"chair":0} does not match {"card":11})");
+  EXPECT_EQ(lines[1], "inline.json: step 3: client did not send message 9104");
+  EXPECT_EQ(lines[2], R"(inline.json: step 5: client sent message 9105 "", expected none)");
   EXPECT_EQ(lines[3].rfind("inline.json: step 6: client failed: on_game_message: asked to throw", 0), 0u) << lines[3];
   EXPECT_EQ(lines[4], "inline.json: step 7: client did not call show_hinting");
   EXPECT_EQ(lines[5], "inline.json: step 8: no message box is open");
@@ -85,8 +88,8 @@ TEST(Scenario, BadScenariosAreRefusedWithFileStepAndWhatIsWrong) {
       {R"({"steps": [{"step": "teleport"}]})", "inline.json: step 1: unknown step kind 'teleport'"},
       {R"({"steps": [{"step": "server", "id": 1, "dat": {}}]})", "inline.json: step 1 (server): unknown field 'dat'"},
       {R"({"steps": [{"step": "server"}]})", "inline.json: step 1 (server): missing field 'id'"},
-      {R"({"steps": [{"step": "server", "id": "SUB_S_OUT_CARD"}]})",
-       "inline.json: step 1 (server): no message is named 'SUB_S_OUT_CARD'"},
+      {R"({"steps": [{"step": "server", "id": "SUB_S_NO_SUCH"}]})",
+       "inline.json: step 1 (server): no message is named 'SUB_S_NO_SUCH'"},
       {R"({"steps": [{"step": "server", "id": 1.5}]})", "inline.json: step 1 (server): 'id' must be a whole number, not a fraction"},
       {R"({"steps": [{"step": "server", "id": 1, "data": {}, "text": ""}]})",
        "inline.json: step 1 (server): give 'data' or 'text', not both"},
@@ -125,7 +128,11 @@ TEST(Scenario, OtherPartsAddStepKindsAndMessageNames) {
         return std::nullopt;
       },
       [](int id) { return id == 1001 ? std::string("SUB_C_ANSWER") : std::string(); },
-      [](int id, const Json& payload) { return id == 101 && !payload.contains("do") ? std::string("lacks 'do'") : ""; },
+      [](int id, const Json& payload) {
+        if (id == 101 && !payload.contains("do")) return std::string("lacks 'do'");
+        if (id == 1001 && payload != 7) return std::string("is not 7");
+        return std::string();
+      },
   });
   int ran = 0;
   registry.add("wave", {{"times"}, {},
@@ -138,13 +145,15 @@ TEST(Scenario, OtherPartsAddStepKindsAndMessageNames) {
     {"step": "wave", "times": 2},
     {"step": "server", "id": "SUB_S_HELLO", "data": {"do": [{"send": 1001, "data": 7}]}},
     {"step": "wave", "times": 1},
-    {"step": "expect", "id": "SUB_C_ANSWER", "data": 8}
+    {"step": "expect", "id": "SUB_C_ANSWER", "data": 8},
+    {"step": "server", "id": 102, "data": {"do": [{"send": 1001, "data": 6}]}}
   ])"), "named.json", registry);
   sim::Runner runner(scenario, {}, registry);
   auto report = runner.run();
   EXPECT_EQ(ran, 3);
   EXPECT_EQ(report.lines(), (std::vector<std::string>{"named.json: step 3: waved at step 3",
-                                                      "named.json: step 4: message 1001 SUB_C_ANSWER payload 7 does not match 8"}));
+                                                      "named.json: step 4: message 1001 SUB_C_ANSWER payload 7 does not match 8",
+                                                      "named.json: step 5: client sent message 1001 SUB_C_ANSWER 6: is not 7"}));
   auto lines = runner.host().log().lines();
   EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                          [](const std::string& l) { return l.ends_with(R"(client → host: send_data(1001 SUB_C_ANSWER, "7"))"); }),
@@ -186,6 +195,55 @@ TEST(Scenario, TheDemoStoryIsAcceptedAndItsLogReadsAsText) {
   call.args = Json::array({0});
   call.result = "{\"nickname\":\"\xD5\xC5\xCE\xB0\"}";  // GBK shown converted
   EXPECT_EQ(call.line(), R"(get_user_data(0) → "{\"nickname\":\"张伟\"}"(gbk))");
+}
+
+}  // namespace
+
+namespace {
+
+// Every value of a scenario, in turn, replaced by values of every other kind: the scenario is then
+// either refused with a ScenarioError or plays to its end; nothing else may happen.
+TEST(Scenario, ValuesOfTheWrongKindAreRefusedOrPlayedNeverCrashed) {
+  engine::log::Capture quiet;
+  std::ifstream in(TC_TEST_DATA_DIR "/scenarios/test_module_story.json");
+  Json story = Json::parse(in);
+  std::vector<Json::json_pointer> places;
+  std::function<void(const Json&, const Json::json_pointer&)> walk = [&](const Json& v, const Json::json_pointer& at) {
+    if (!at.empty()) places.push_back(at);
+    if (v.is_object()) {
+      for (auto it = v.begin(); it != v.end(); ++it) walk(*it, at / it.key());
+    } else if (v.is_array()) {
+      for (std::size_t i = 0; i < v.size(); ++i) walk(v[i], at / std::to_string(i));
+    }
+  };
+  walk(story, Json::json_pointer());
+  const Json others[] = {nullptr, "x", -1, 1e300, Json::array(), Json::object(), true, 4000000000LL};
+  int refused = 0, played = 0;
+  for (const auto& at : places) {
+    for (const auto& other : others) {
+      Json changed = story;
+      changed[at] = other;
+      std::optional<sim::Scenario> scenario;
+      try {
+        scenario = sim::Scenario::parse(changed.dump(), "changed.json");
+      } catch (const sim::ScenarioError&) {
+        ++refused;
+        continue;
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << "refused without its file and step: " << at.to_string() << " = " << other.dump() << ": " << e.what();
+        continue;
+      }
+      sim::Runner runner(*scenario);
+      try {
+        runner.run();
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << at.to_string() << " = " << other.dump() << ": " << e.what();
+      }
+      ++played;
+    }
+  }
+  EXPECT_GT(refused, 100);
+  EXPECT_GT(played, 100);
 }
 
 }  // namespace

@@ -175,6 +175,14 @@ TEST_F(SimHostTest, TouchesGoThroughTheEnginesTouchDispatch) {
                                                "touch moved 20 30", "touch moved 30 40", "touch moved 40 50",
                                                "touch ended 40 50"}));
   EXPECT_FALSE(engine::director().touch_dispatcher().is_touch_down());
+
+  // A named widget is tapped at its centre, and only while it is shown.
+  EXPECT_TRUE(h.tap_node("target"));
+  EXPECT_EQ(reports(h).back(), "touch ended 125 220");
+  h.find_node("target")->set_visible(false);
+  EXPECT_FALSE(h.tap_node("target"));
+  EXPECT_FALSE(h.tap_node("nothing"));
+  EXPECT_EQ(reports(h).back(), "touch ended 125 220");
 }
 
 TEST(SimHostViews, OwnSeatIsViewTwoNextOneOppositeZeroPreviousThree) {
@@ -299,13 +307,15 @@ TEST_F(SimHostTest, HttpRoundTripOverLoopbackWithTheReplyOnTheMainThread) {
   EXPECT_EQ(url.rfind(h.hall().base_url() + "/task/list?gameid={GAMEID}&userid=1000", 0), 0u) << url;
   url = h.host().string_replace_key(url, "{GAMEID}", "0");
   h.server_message(1, act(Json::array({{{"http", url}}, {{"http", h.hall().base_url() + "/missing"}},
-                                        {{"http", "http://192.0.2.1/task/list"}}})));
+                                        {{"http", "http://192.0.2.1/task/list"}},
+                                        {{"http", h.hall().base_url() + "/task/list\r\nX-Extra: 1"}}})));
   h.pump();
   auto r = reports(h);
-  ASSERT_GE(r.size(), 3u);
-  EXPECT_EQ(r[r.size() - 3], R"(http 1 200 {"rescode":1,"resdata":[]})");
-  EXPECT_EQ(r[r.size() - 2], "http 0 404 ");
-  EXPECT_EQ(r[r.size() - 1], "http 0 0 ");  // refused: not the hall service
+  ASSERT_GE(r.size(), 4u);
+  EXPECT_EQ(r[r.size() - 4], R"(http 1 200 {"rescode":1,"resdata":[]})");
+  EXPECT_EQ(r[r.size() - 3], "http 0 404 ");
+  EXPECT_EQ(r[r.size() - 2], "http 0 0 ");  // refused: not the hall service
+  EXPECT_EQ(r[r.size() - 1], "http 0 0 ");  // refused: not a plain address
 
   // The two requests run side by side, so the service may see them in either order.
   auto requests = h.hall().requests();
@@ -314,6 +324,20 @@ TEST_F(SimHostTest, HttpRoundTripOverLoopbackWithTheReplyOnTheMainThread) {
   ASSERT_NE(task, requests.end());
   EXPECT_EQ(task->query["gameid"], "0");
   EXPECT_EQ(task->query["userid"], "1000");
+
+  // A client that asks again from each reply gets each answer on the next pump; a pump always ends.
+  std::function<void(const std::string&, const std::string&, const std::string&)> again;
+  int replies = 0;
+  again = [&](const std::string&, const std::string&, const std::string&) {
+    ++replies;
+    h.host().http_request_get(1, url, again);
+  };
+  h.host().http_request_get(1, url, again);
+  h.pump();
+  h.pump();
+  EXPECT_EQ(replies, 2);
+  h.advance(0.5);
+  EXPECT_EQ(replies, 33);  // 30 frames and a pump after them
 
   auto main_thread = std::this_thread::get_id();
   std::thread::id reply_thread;

@@ -11,6 +11,7 @@
 #include "engine/texture_cache.h"
 #include "frame/src/error_handler.h"
 #include "frame/src/frame_layer.h"
+#include "frame/src/frame_tools.h"
 #include "frame/src/module.h"
 
 namespace client {
@@ -36,8 +37,17 @@ host::ClientCallbacks make_callbacks() {
     entry_state& entry = client_module::get().entry();
     if (entry.m_frame_layer) throw engine::RuntimeError("init: the frame object exists already");
     const engine::Size& size = engine::director().visible_size();
+    const VisibleSize visible{size.width, size.height};
     entry.m_frame_layer = std::make_unique<frame_layer>();
-    entry.m_frame_layer->init(std::move(layer), VisibleSize{size.width, size.height});
+    try {
+      entry.m_frame_layer->init(std::move(layer), visible);
+    } catch (...) {
+      // A frame whose start-up failed half-way is dropped with its layers and clock, and the
+      // wrapper forgets it: later callbacks meet "not made" instead of a game that does not exist.
+      entry.m_frame_layer.reset();
+      get_frame_tools().init(nullptr, visible);
+      throw;
+    }
   });
   cb.destroy = guarded("destroy", [] {
     entry_state& entry = client_module::get().entry();

@@ -2,66 +2,26 @@
 
 #include <string>
 
+#include "engine/armature_data.h"
 #include "engine/log.h"
 #include "engine/node.h"
-#include "engine/armature_data.h"
 #include "engine/sprite_frame_cache.h"
 #include "engine/texture_cache.h"
 #include "frame/src/error_handler.h"
 #include "frame/src/frame_config.h"
 #include "frame/src/frame_logic.h"
+#include "frame/src/frame_resources.h"
 #include "frame/src/frame_tools.h"
 #include "frame/src/game_layer_base.h"
 #include "frame/src/module.h"
 #include "frame/src/task_service_standin.h"
 #include "frame/src/tools/frame_update_clock.h"
+#include "frame/src/tools/screen_ratio.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_config/frame_config.h"
 
 namespace client {
 namespace {
-
-// The frame's sprite-frame atlases, loaded at start-up and removed at tear-down under the same names.
-const std::vector<std::string>& frame_atlases() {
-  static const std::vector<std::string> atlases = {
-      "frame/image/frame_config_win/frame_config_win.plist",
-      "frame/image/frame_hint_win/frame_hint.plist",
-      "frame/image/frame_user_info_win/frame_user_info.plist",
-      "frame/image/frame_report_win/frame_report.plist",
-      "frame/image/frame_task_win/frame_task.plist",
-      "frame/image/frame_chat_win/frame_chat.plist",
-      "frame/image/frame_exit_win/frame_exit_win.plist",
-      "frame/image/frame_exit_win/frame_exit_guide.plist",
-      "frame/image/frame_broke_win/frame_broke.plist",
-      "frame/image/frame_chat_win/frame_emotion.plist",
-      "frame/image/frame_finish_base/frame_taifei.plist",
-      "frame/image/frame_relief_hint/frame_relief_hint.plist",
-      "frame/image/frame_chat_win/frame_emotion_noble.plist",
-      "frame/image/frame_lose_compensate/frame_lose_compensate.plist",
-  };
-  return atlases;
-}
-
-// The skeletal animations: the 31 chat emotions, the noble emotions, the gift hits, the broke
-// animation and the red-packet animation.
-const std::vector<std::string>& frame_animations() {
-  static const std::vector<std::string> files = [] {
-    std::vector<std::string> list;
-    for (int i = 1; i <= 31; ++i) {
-      std::string number = (i < 10 ? "0" : "") + std::to_string(i);
-      list.push_back("frame/emotion/biaoqingdhxz" + number + ".ExportJson");
-    }
-    list.push_back("frame/emotion/guizu.ExportJson");
-    list.push_back("frame/hudongbiaoqing/hudong.ExportJson");
-    list.push_back("frame/image/frame_lose_compensate/hall_pochan/hall_pochan.ExportJson");
-    list.push_back("frame/ani_redpackage/hall_hongbao.json");
-    return list;
-  }();
-  return files;
-}
-
-// The red-packet animation shows nothing unless its own atlas is loaded with it.
-constexpr const char* kRedpackAtlas = "frame/ani_redpackage/hall_hongbao0.plist";
 
 std::shared_ptr<engine::Node> make_layer(const std::shared_ptr<engine::Node>& parent, int z) {
   auto layer = engine::Node::create();
@@ -87,8 +47,7 @@ frame_layer::~frame_layer() {
 
 void frame_layer::init(host::Layer layer, VisibleSize size) {
   if (!layer) throw engine::RuntimeError("frame_layer.init: no scene layer");
-  // Strictly wider than 17:9, compared on whole numbers.
-  m_screenGap = (static_cast<int64_t>(size.width) * 9 > static_cast<int64_t>(size.height) * 17) ? 60 : 0;
+  m_screenGap = is_wider_than(size.width, size.height, 17, 9) ? 60 : 0;
   loadPlist();
   frame_tools& tools = get_frame_tools();
   tools.init(this, size);

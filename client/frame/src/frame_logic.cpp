@@ -38,12 +38,12 @@ std::optional<std::string_view> quoted_item(std::string_view rule, std::string_v
   if (at == std::string_view::npos) return std::nullopt;
   size_t semi = rule.find(';', at);
   if (semi == std::string_view::npos) return std::nullopt;
-  std::string_view piece = rule.substr(at, semi - at);
-  size_t open = piece.find('"');
+  std::string_view item = rule.substr(at, semi - at);
+  size_t open = item.find('"');
   if (open == std::string_view::npos) return std::nullopt;
-  size_t close = piece.find('"', open + 1);
+  size_t close = item.find('"', open + 1);
   if (close == std::string_view::npos) return std::nullopt;
-  return piece.substr(open + 1, close - open - 1);
+  return item.substr(open + 1, close - open - 1);
 }
 
 }  // namespace

@@ -45,6 +45,23 @@ std::string replace_all(const std::string& text, const std::string& key, const s
   return out;
 }
 
+// A field without a value is left out of a message, as callers that leave it unset expect.
+engine::Json without_nulls(const engine::Json& v) {
+  if (v.is_object()) {
+    engine::Json out = engine::Json::object();
+    for (const auto& [key, item] : v.items()) {
+      if (!item.is_null()) out[key] = without_nulls(item);
+    }
+    return out;
+  }
+  if (v.is_array()) {
+    engine::Json out = engine::Json::array();
+    for (const auto& item : v) out.push_back(without_nulls(item));
+    return out;
+  }
+  return v;
+}
+
 std::string text_or_empty(const engine::Json& v) { return v.is_string() ? v.get<std::string>() : std::string(); }
 
 host::MessageBox make_box(const std::string& content, std::optional<std::string> title, std::optional<int64_t> type,
@@ -96,7 +113,7 @@ bool frame_tools::is_func(std::string_view name) const { return presence_.is_fun
 // ---- messages ----
 
 void frame_tools::send_data(int64_t id, const engine::Json& payload) const {
-  NEED(send_data, narrow(id, "message id"), engine::json::dump(payload));
+  NEED(send_data, narrow(id, "message id"), engine::json::dump(without_nulls(payload)));
 }
 
 void frame_tools::send_user_chat_data(const engine::Json& payload) {
@@ -486,6 +503,12 @@ std::optional<engine::Json> frame_tools::get_game_list_data() const {
   if (!host_.get_game_list_data) return std::nullopt;
   return game_tools::decode(host_.get_game_list_data(), "game list data");
 }
+
+std::vector<int64_t> frame_tools::get_all_game_list() const {
+  return logic_ ? logic_->get_game_list() : std::vector<int64_t>();
+}
+
+bool frame_tools::find_game_list(int64_t game_id) const { return logic_ && logic_->find_game_list(game_id); }
 
 void frame_tools::write_online_logs(const std::string& text) const {
   if (host_.write_online_logs) host_.write_online_logs(text);

@@ -15,8 +15,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/json.h"
+#include "engine/math.h"
 #include "frame/src/frame_data_config.h"
 #include "host/host.h"
 #include "host/presence.h"
@@ -28,10 +30,7 @@ class frame_logic;
 class frame_event_switch;
 
 // Width and height of the visible screen in design points.
-struct VisibleSize {
-  double width = 0;
-  double height = 0;
-};
+using VisibleSize = engine::Size;
 
 class frame_tools {
  public:
@@ -64,7 +63,8 @@ class frame_tools {
 
   // ---- messages ----
 
-  // Encodes the payload as JSON (the empty text goes out as `""`) and hands id and text to the host.
+  // Encodes the payload as JSON (the empty text goes out as `""`; a field whose value is null is
+  // left out) and hands id and text to the host.
   void send_data(int64_t id, const engine::Json& payload) const;
   // Table chat with its cool-down: refused with a toast while the wait counter runs.
   void send_user_chat_data(const engine::Json& payload);
@@ -226,6 +226,9 @@ class frame_tools {
 
   std::optional<engine::Json> get_game_list() const;       // decoded; none without the host
   std::optional<engine::Json> get_game_list_data() const;  // decoded; none without the host
+  // The hall's game list as the frame state loaded it at start-up (empty without a frame state).
+  std::vector<int64_t> get_all_game_list() const;
+  bool find_game_list(int64_t game_id) const;
   void write_online_logs(const std::string& text) const;
 
   // ---- HTTP task services ----

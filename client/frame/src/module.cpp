@@ -5,6 +5,7 @@
 #include "frame/src/frame_logic.h"
 #include "frame/src/frame_tools.h"
 #include "frame/src/tools/frame_event_switch.h"
+#include "src/cards_3d_config.h"
 
 namespace client {
 namespace {
@@ -15,6 +16,8 @@ client_module::client_module(host::Host& host) : host_(host) {
   if (g_current != nullptr) throw engine::RuntimeError("client module: already loaded");
   g_current = this;
   try {
+    // The tile table's switches are one process-wide record: each loaded client starts from its defaults.
+    reset_layout_config();
     // The frame state first: the wrapper falls back on it for the own chair and user id.
     frame_logic& logic = slot<frame_logic>();
     slot<frame_tools>([&logic](client_module& m) { return std::make_unique<frame_tools>(m.host(), &logic); });

@@ -48,8 +48,9 @@ struct MessageHooks {
   std::function<std::optional<int>(std::string_view name)> id_of;
   // Name of an id, for readable reports; empty when unknown.
   std::function<std::string(int id)> name_of;
-  // Checks a payload the scenario gives for a message; the empty text when it is fine, else what is
-  // wrong with it.
+  // Checks a payload of a message, one the scenario gives or one the client sends: the empty text
+  // when it is fine, else what is wrong with it. Every message the client sends is checked with it
+  // while a scenario runs, and a bad one is a mismatch.
   std::function<std::string(int id, const Json& payload)> check_payload;
 };
 
@@ -110,7 +111,8 @@ struct StepKind {
 
 class StepRegistry {
  public:
-  // The registry with every built-in kind; `global()` is the one scenarios use by default.
+  // The registry with every built-in kind; `global()`, the one scenarios use by default, also knows
+  // the game's messages (sim/game_messages.h).
   StepRegistry();
   static StepRegistry& global();
 
@@ -176,6 +178,8 @@ class Runner {
 
  private:
   void set_up();
+  void check_sent(int step);
+  std::size_t checked_sent_ = 0;
 
   const Scenario& scenario_;
   RunOptions options_;

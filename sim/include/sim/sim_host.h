@@ -5,9 +5,9 @@
 // saved settings and the call log, carries messages both ways, and serves the hall's HTTP services on
 // loopback.
 //
-// The host owns the engine's running scene while it lives: a scene with the host's scene layer, on
-// which the client builds, and a screenshot layer; time runs frame by frame through the engine's
-// director and touches go through its touch dispatch.
+// One simulated host at a time: while it lives it owns the engine's director and running scene (the
+// host's scene layer, on which the client builds, and a screenshot layer); time runs frame by frame
+// through the director and touches go through its touch dispatch.
 //
 // Records are kept in UTF-8 and handed out as JSON texts with the nickname in GBK, as the hall does.
 // URL templates may use the hall's keywords {HALL_URL} (the loopback service), {USERID} (own user
@@ -147,6 +147,10 @@ class SimHost {
   void tap(double x, double y, double hold = 0.05);
   // Down at `from`, moved along the line frame by frame for `seconds`, up at `to`.
   void drag(double from_x, double from_y, double to_x, double to_y, double seconds = 0.2);
+  // The front-most node of that name that is shown in the running scene, or nullptr.
+  engine::Node* find_node(const std::string& name) const;
+  // Taps the centre of that node; false (and no touch) when no such node is shown.
+  bool tap_node(const std::string& name, double hold = 0.05);
   // Answers the oldest open message box; false when none is open.
   bool press_box(bool ok);
   const std::deque<OpenBox>& open_boxes() const { return boxes_; }

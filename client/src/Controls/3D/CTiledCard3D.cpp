@@ -23,7 +23,9 @@ void CTiledCard3D::setCardValue(int value, int corner, bool mask) {
   _visual_value = exchanged_card_value(value);
   if (!_card_img) return;  // an empty widget
   loadFace(_visual_value);
-  loadBody(_body_file);  // face up again after showBack
+  // Face up again after showBack, in its own place after a flight.
+  loadBody(_body_file);
+  set_position(_body_position);
   set_scale(_body_scale);
   const engine::Vec2 face = faceOffset();
   _card_img->set_position(face);

@@ -28,7 +28,8 @@ void card_3d_tile::layOut(const card_3d_place& place) {
   _body_file = e.ground.file;
   loadBody(_body_file);
   _body_scale = e.ground.scale;
-  set_position(place.x + e.ground.x, place.y + e.ground.y);
+  _body_position = {place.x + e.ground.x, place.y + e.ground.y};
+  set_position(_body_position);
   set_scale(_body_scale);
   set_local_z_order(place.zorder + e.zorder);
   // A later entry without a face or corner keeps the earlier pattern.

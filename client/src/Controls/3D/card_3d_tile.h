@@ -47,6 +47,7 @@ class card_3d_tile : public engine::ImageView {
   card_3d_image _face;    // position and scale of the face
   card_3d_image _corner;  // position and scale of the corner mark
   double _body_scale = 1;
+  engine::Vec2 _body_position;
   int _mask_zorder = 0;
   engine::ImageViewPtr _card_img;
   engine::ImageViewPtr _corner_img;

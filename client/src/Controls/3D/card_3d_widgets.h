@@ -1,16 +1,26 @@
 #pragma once
-// The image widgets of the tile table, made from atlas frames (image source kind 1).
+// The tile table's images, made with the widget factory.
+#include <optional>
 #include <string>
 
 #include "engine/image_view.h"
+#include "src/g_tools/control_tools.h"
 
 namespace client::card_3d_widgets {
 
-// An image widget showing an atlas frame, or nothing for an empty name.
+// An image widget showing an atlas frame, or nothing yet for an empty name.
 inline engine::ImageViewPtr new_img(const std::string& frame = "") {
-  auto img = engine::ImageView::create();
-  if (!frame.empty()) img->load_texture(frame, engine::TextureResType::plist);
-  return img;
+  control_tools::Options o;
+  o.ctype = control_tools::CTYPE_ATLAS;
+  if (!frame.empty()) o.path = frame;
+  return control_tools::newImg(o);
+}
+
+// An image widget showing an image file.
+inline engine::ImageViewPtr file_img(const std::string& file) {
+  control_tools::Options o;
+  o.path = file;
+  return control_tools::newImg(o);
 }
 
 }  // namespace client::card_3d_widgets

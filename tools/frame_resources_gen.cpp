@@ -1,0 +1,75 @@
+// Writes the frame's placeholder atlases and skeletal animations under resources/frame/: the names
+// the frame object loads at start-up, in our JSON formats (resources/README.md), with no pictures.
+// The frame windows' own frames join their atlases when the windows are drawn.
+//
+//   frame_resources_gen [resources folder]
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/json.h"
+// The tool builds without the client library; the names come from the client's header alone.
+#include "../client/frame/src/frame_resources.h"
+
+namespace {
+
+using engine::Json;
+namespace fs = std::filesystem;
+
+bool write(const fs::path& root, const std::string& name, const Json& doc) {
+  fs::path file = root / name;
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file);
+  out << doc.dump(2) << "\n";
+  return static_cast<bool>(out);
+}
+
+// An armature of one bone with numbered movements, one second each.
+Json armature(const std::string& name, const std::vector<std::string>& movements, bool loop) {
+  Json moves = Json::array();
+  for (const auto& m : movements) moves.push_back({{"name", m}, {"seconds", 1.0}, {"loop", loop}});
+  return {{"frame_rate", 24},
+          {"name", name},
+          {"bones", Json::array({{{"name", "body"}, {"x", 0}, {"y", 0}, {"displays", Json::array()}, {"display_index", -1}}})},
+          {"movements", moves}};
+}
+
+std::vector<std::string> numbered(const std::string& prefix, int count) {
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) names.push_back(prefix + std::to_string(i));
+  return names;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const fs::path root = argc > 1 ? fs::path(argv[1]) : fs::path(TC_RESOURCE_DIR);
+  bool ok = true;
+  for (const auto& atlas : client::frame_atlases()) ok = write(root, atlas, {{"frames", Json::object()}}) && ok;
+  ok = write(root, client::kRedpackAtlas,
+             {{"frames", {{"hall_hongbao_packet.png", {{"w", 90}, {"h", 110}}}}}}) && ok;
+
+  for (int i = 1; i <= 31; ++i) {
+    std::string number = (i < 10 ? "0" : "") + std::to_string(i);
+    ok = write(root, "frame/emotion/biaoqingdhxz" + number + ".ExportJson",
+               armature("biaoqingdhxz" + number, {"play"}, true)) && ok;
+  }
+  ok = write(root, "frame/emotion/guizu.ExportJson", armature("guizu", numbered("noble_", 10), true)) && ok;
+  // The gift hits are played by index (6, 8, 2, 7 and 9 for the five gifts).
+  ok = write(root, "frame/hudongbiaoqing/hudong.ExportJson", armature("hudong", numbered("hit_", 10), false)) && ok;
+  ok = write(root, "frame/image/frame_lose_compensate/hall_pochan/hall_pochan.ExportJson",
+             armature("hall_pochan", {"play"}, false)) && ok;
+  Json redpack = armature("hall_hongbao", {"rain"}, true);
+  redpack["bones"][0]["displays"] = Json::array({"hall_hongbao_packet.png"});
+  redpack["bones"][0]["display_index"] = 0;
+  ok = write(root, "frame/ani_redpackage/hall_hongbao.json", redpack) && ok;
+
+  if (!ok) {
+    std::cerr << "frame_resources_gen: could not write every file under " << root << "\n";
+    return 1;
+  }
+  std::cout << "frame resources written under " << root << "\n";
+  return 0;
+}
