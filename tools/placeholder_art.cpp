@@ -385,7 +385,9 @@ void clock_glyph(cairo_t* cr, int feng, int seat_digit, double w, double h) {
   cairo_translate(cr, w / 2, h / 2);
   cairo_rotate(cr, seat_turn(seat_digit));
   const bool own = seat_digit == 1;
-  text(cr, seat_wind(feng, seat_digit), 0, 0, h * 0.8, own ? kGold : kWhite, true, w * 0.9, h * 0.85, true,
+  // On the seat's side of the dial, its foot towards that seat, clear of the countdown.
+  const double cell = h * 0.28;
+  text(cr, seat_wind(feng, seat_digit), 0, h / 2 - cell * 0.62, cell, own ? kGold : kWhite, true, cell, cell, true,
        1.2, {0.1, 0.1, 0.1});
   cairo_restore(cr);
 }
