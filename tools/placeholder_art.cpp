@@ -118,9 +118,11 @@ void face_upright(cairo_t* cr, int v, double w, double h) {
     text(cr, "万", fw / 2, fh * 0.72, fh * 0.46, kRed, true, fw * 0.8, fh * 0.44, true);
   } else {
     const auto at = pips(rank);
-    const double unit = std::min(fw / 3.2, fh / (rank >= 8 ? 4.4 : 3.4));
+    // The pips keep clear of the rank in the top-left corner.
+    const double top = rank == 1 ? 0 : 0.16, span = 1 - top;
+    const double unit = std::min(fw / 3.2, span * fh / (rank >= 8 ? 4.4 : 3.4));
     for (size_t k = 0; k < at.size(); ++k) {
-      const double x = at[k].first * fw, y = at[k].second * fh;
+      const double x = at[k].first * fw, y = (top + span * at[k].second) * fh;
       const Rgb c = rank == 1 ? kRed : (k % 3 == 1 ? kRed : (k % 2 ? kBlue : kGreen));
       if (suit == 1) {
         const double r = rank == 1 ? std::min(fw, fh) * 0.36 : unit * 0.42;
@@ -387,8 +389,8 @@ void clock_glyph(cairo_t* cr, int feng, int seat_digit, double w, double h) {
   const bool own = seat_digit == 1;
   // On the seat's side of the dial, its foot towards that seat, clear of the countdown.
   const double cell = h * 0.28;
-  text(cr, seat_wind(feng, seat_digit), 0, h / 2 - cell * 0.62, cell, own ? kGold : kWhite, true, cell, cell, true,
-       1.2, {0.1, 0.1, 0.1});
+  // No outline on the dark dial: the font's overlapping strokes would show through it.
+  text(cr, seat_wind(feng, seat_digit), 0, h / 2 - cell * 0.62, cell, own ? kGold : kWhite, true, cell, cell, true);
   cairo_restore(cr);
 }
 
@@ -414,7 +416,8 @@ void clock_light(cairo_t* cr, int light, double w, double h) {
   cairo_save(cr);
   cairo_translate(cr, w / 2, h / 2);
   cairo_rotate(cr, seat_turn(kSeat[std::clamp(light, 1, 4)]));
-  cairo_pattern_t* p = cairo_pattern_create_radial(0, h * 0.42, 2, 0, h * 0.42, w * 0.35);
+  // Between the dial and the clock's edge, clear of the wind glyph, and inside the frame.
+  cairo_pattern_t* p = cairo_pattern_create_radial(0, h * 0.39, 1, 0, h * 0.39, w * 0.11);
   cairo_pattern_add_color_stop_rgba(p, 0, 0.5, 1.0, 0.6, 0.95);
   cairo_pattern_add_color_stop_rgba(p, 1, 0.2, 0.9, 0.4, 0);
   cairo_set_source(cr, p);
