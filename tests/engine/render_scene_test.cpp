@@ -268,6 +268,43 @@ TEST_F(RenderTest, MissingArtIsABoxWithItsNameAndLabelsDrawInTheirBox) {
   EXPECT_EQ(ink_out, 0);
 }
 
+// Glyphs come from their place in the font's sheet, one advance apart from the label's left edge; a
+// font without a sheet draws its characters in the system font, each in its cell.
+TEST_F(RenderTest, BitmapFontLabelsDrawTheirGlyphsFromTheSheet) {
+  quadrants("digits.png", 40, 40);
+  auto write = [&](const char* name, const char* text) {
+    std::FILE* f = std::fopen((dir / name).c_str(), "w");
+    std::fputs(text, f);
+    std::fclose(f);
+  };
+  // "1" is the red quarter of the sheet, "2" the white one.
+  write("sheet.fnt", R"({"size": 20, "line_height": 20, "texture": "digits.png", "glyphs": {
+      "1": {"advance": 20, "x": 0, "y": 0, "w": 20, "h": 20},
+      "2": {"advance": 20, "x": 20, "y": 20, "w": 20, "h": 20}}})");
+  write("bare.fnt", R"({"size": 30, "glyphs": {"8": {"advance": 30}}})");
+  auto label = engine::LabelBMFont::create("121", "sheet.fnt");
+  label->set_anchor_point(0, 0);
+  label->set_position(10, 10);
+  root->add_child(label);
+  auto bare = engine::LabelBMFont::create("88", "bare.fnt");
+  bare->set_anchor_point(0, 0);
+  bare->set_position(120, 40);
+  root->add_child(bare);
+  Canvas c = draw();
+  EXPECT_TRUE(near(c.pixel(20, 20), kRed));
+  EXPECT_TRUE(near(c.pixel(40, 20), Color4B(255, 255, 255, 255)));
+  EXPECT_TRUE(near(c.pixel(60, 20), kRed));
+  EXPECT_TRUE(near(c.pixel(75, 20), kBlack));  // nothing past the third advance
+  int left = 0, right = 0;
+  for (int y = 40; y < 70; ++y) {
+    for (int x = 120; x < 180; ++x) {
+      if (c.pixel(x, y).r > 128) (x < 150 ? left : right)++;
+    }
+  }
+  EXPECT_GT(left, 30);
+  EXPECT_GT(right, 30);
+}
+
 TEST_F(RenderTest, ProgressTimerShowsItsSweepAndBar) {
   auto sprite = engine::Sprite::create(quadrants("quad.png", 40, 40));
   auto timer = engine::ProgressTimer::create(sprite);
