@@ -96,14 +96,16 @@ Source source_of(const SpriteFramePtr& frame) {
 // A copy of the source's region with every pixel multiplied by the colour (and turned grey first
 // for a disabled look).
 cairo_surface_t* tinted(const Source& src, Color3B color, bool grey) {
-  const int rx = static_cast<int>(src.x), ry = static_cast<int>(src.y);
-  const int rw = static_cast<int>(std::ceil(src.rotated ? src.h : src.w));
-  const int rh = static_cast<int>(std::ceil(src.rotated ? src.w : src.h));
+  // Regions are cut to the sheet by their callers; these bounds only keep the casts defined.
+  auto whole = [](double v) { return static_cast<int>(std::clamp(std::ceil(v), 0.0, 8192.0)); };
+  const int rx = whole(src.x), ry = whole(src.y);
+  const int rw = whole(src.rotated ? src.h : src.w), rh = whole(src.rotated ? src.w : src.h);
   TintKey key{src.path, rx, ry, rw, rh, color.r, color.g, color.b, grey};
   auto& cache = tint_cache();
   auto it = cache.find(key);
   if (it != cache.end()) return it->second.get();
   SurfacePtr out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(rw, 1), std::max(rh, 1)));
+  if (cairo_surface_status(out.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
   cairo_surface_flush(src.surface);
   const int in_w = cairo_image_surface_get_width(src.surface);
   const int in_h = cairo_image_surface_get_height(src.surface);
@@ -144,6 +146,7 @@ void paint_part(cairo_t* cr, const Source& src, const SliceRect& part, const Rec
   double ox = src.x, oy = src.y;
   if (color != Color3B::WHITE || grey) {
     surface = tinted(src, color, grey);
+    if (!surface) return;
     ox = oy = 0;
   }
   cairo_save(cr);
@@ -371,7 +374,10 @@ void Painter::draw_bm_label(const LabelBMFont& label, Color3B color, double alph
       auto it = font->glyphs.find(ch);
       if (it == font->glyphs.end()) continue;
       const Glyph& g = it->second;
-      if (sheet.ok() && g.width > 0 && g.height > 0) {
+      const bool in_sheet = sheet.ok() && g.x >= 0 && g.y >= 0 &&
+                            g.x + g.width <= cairo_image_surface_get_width(sheet.surface) + 0.5 &&
+                            g.y + g.height <= cairo_image_surface_get_height(sheet.surface) + 0.5;
+      if (in_sheet && g.width > 0 && g.height > 0) {
         Source gs = sheet;
         gs.x = g.x;
         gs.y = g.y;
