@@ -159,6 +159,10 @@ Seat read_seat(const Json& s, const std::string& name) {
       seat.melds.push_back(meld);
     }
   }
+  // The row along the seat's edge holds 17 places: a meld takes three.
+  if (seat.hand.size() + 3 * seat.melds.size() > kLargestHand) {
+    throw RuntimeError(where + "the hand and the melds hold more than 17 tiles (a meld counts 3)");
+  }
   // Flowers lie stacked by value: at most one place per distinct value.
   std::vector<int> distinct;
   for (int v : seat.hua) {

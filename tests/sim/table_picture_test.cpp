@@ -104,6 +104,8 @@ TEST(TablePictureState, StatesThatDescribeNoTableAreRefusedWithTheReason) {
       {R"({"seats": {"up": {"melds": [{"type": "b_chi_left", "value": 41}]}}})", "leaves its suit"},
       {R"({"seats": {"up": {"melds": [{"type": "b_peng", "value": 11, "from": 2}]}}})", "'from' must be a seat"},
       {R"({"last_out": "left"})", "without discards"},
+      {R"({"seats": {"down": {"hand": [11,12,13,14,15,16,17,18,19,21,22,23,24,25,26],
+           "melds": [{"type": "b_peng", "value": 31}]}}})", "more than 17 tiles"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.state);
