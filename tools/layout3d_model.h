@@ -295,7 +295,8 @@ inline double row_start() { return -(kHandMax * kTileA + kCatchGap + kMelds * kM
 
 inline double meld_tile_along(int meld, int tile) {
   const double start = row_start() + (meld - 1) * (3 * kTileA + kMeldGap);
-  return start + (std::min(tile, 3) - 0.5) * kTileA - (tile == 4 ? 2 * kTileA : 0);
+  // The fourth tile of a kong lies on the middle one.
+  return start + ((tile == 4 ? 2 : tile) - 0.5) * kTileA;
 }
 
 // Melds: five lying melds at the seat's left end of its row; the fourth tile of a kong lies on
