@@ -477,14 +477,13 @@ std::filesystem::path picture_path(const std::string& name) {
 void use_table_pictures(StepRegistry& registry) {
   registry.add("table", {{"state"}, {},
                          [](const Json& s, const StepCheck&) { check_table_state(s["state"]); },
-                         [](const Json& s, StepContext& ctx) {
+                         [](const Json& s, StepContext&) {
                            const engine::ScenePtr& scene = engine::director().running_scene();
                            if (!scene) throw RuntimeError("table: no scene is running");
                            scene->remove_child_by_name(kStageName);
                            auto stage = build_table(*scene, s["state"], engine::director().visible_size());
                            stage->set_name(kStageName);
                            stage->set_local_z_order(-1);
-                           (void)ctx;
                          }});
   registry.add("picture", {{"file"}, {"scale"},
                            [](const Json& s, const StepCheck& c) {
