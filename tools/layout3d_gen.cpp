@@ -53,19 +53,8 @@ bool write_atlas(const fs::path& path, const std::vector<layout3d::FrameSize>& f
   return write_file(path, atlas.dump(1) + "\n");
 }
 
-// Width and height from a PNG's header; 0 by 0 for anything else.
-std::pair<int, int> png_size(const std::string& bytes) {
-  if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
-  auto be32 = [&](size_t at) {
-    uint32_t v = 0;
-    for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<uint8_t>(bytes[at + i]);
-    return static_cast<int>(v);
-  };
-  return {be32(16), be32(20)};
-}
-
 bool write_image(const fs::path& path, const layout3d::TableImage& img) {
-  if (png_size(read_file(path)) == std::make_pair(img.w, img.h)) return true;
+  if (png_solid::size_of(read_file(path)) == std::make_pair(img.w, img.h)) return true;
   const png_solid::Rgb fill{img.fill[0], img.fill[1], img.fill[2]};
   const png_solid::Rgb edge{static_cast<uint8_t>(img.fill[0] / 2), static_cast<uint8_t>(img.fill[1] / 2),
                             static_cast<uint8_t>(img.fill[2] / 2)};

@@ -7,6 +7,7 @@
 
 #include "engine/log.h"
 #include "sim/game_messages.h"
+#include "sim/table_picture.h"
 
 namespace sim {
 namespace {
@@ -483,6 +484,7 @@ StepRegistry& StepRegistry::global() {
   static StepRegistry registry = [] {
     StepRegistry r;
     use_game_messages(r);
+    use_table_pictures(r);
     return r;
   }();
   return registry;
