@@ -118,7 +118,8 @@ TEST_F(Skeletal, FrameAnimationShowsEachFrameOnItsInstant) {
 }
 
 TEST_F(Skeletal, AMovementSetsTheDisplaysItNamesWhenItStarts) {
-  auto a = Armature::create("claim_fx");
+  ASSERT_TRUE(ArmatureDataManager::instance().add_armature_file_info("swap_fx.ExportJson"));
+  auto a = Armature::create("swap_fx");
   scene->add_child(a);
   Bone* left = a->get_bone("Layer12");
   Bone* mid = a->get_bone("Layer13");
@@ -126,7 +127,7 @@ TEST_F(Skeletal, AMovementSetsTheDisplaysItNamesWhenItStarts) {
   EXPECT_EQ(mid->display_index(), 1);
   EXPECT_EQ(left->display_render_node(), nullptr);
   // A movement that names no displays leaves them as they are.
-  a->get_animation()->play("dh_chi");
+  a->get_animation()->play("plain");
   EXPECT_EQ(mid->display_index(), 1);
   EXPECT_EQ(left->display_index(), -1);
 }
