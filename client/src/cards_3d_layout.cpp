@@ -494,12 +494,13 @@ void cards_3d_layout::redrawOtherHand(int seat, std::optional<int> show_count) {
 }
 
 void cards_3d_layout::redrawOut(int seat) {
-  // A tile in the air would be thrown off its path by the redraw: it lands first.
-  landFlights(seat, true);
   const CardList& out = _logic.getCards(seat, LayoutCardsType::out);
   const int n = static_cast<int>(out.size());
+  // A redraw puts each tile in its place; a tile in the air keeps flying from where it is.
+  const auto flying = keepFlights(seat);
   for (int p = 1; p <= n; ++p) addOutCard(seat, out[static_cast<size_t>(p) - 1], p);
   hide_beyond(_out_cards[seat], n, [](CTiledCard3D& w) { w.hideCard(); });
+  resumeFlights(flying, n);
 }
 
 void cards_3d_layout::redrawHeap(int seat) {

@@ -211,6 +211,16 @@ class cards_3d_layout {
   // Lands every discard in the air (for one seat, or all): in place at once, the hold released; with
   // `report` the end callback runs as after a full flight.
   void landFlights(std::optional<int> seat, bool report);
+  // Around a redraw of a seat's discards: the flights of that seat with where their tiles are;
+  // afterwards each goes on from there, or, when its tile is no longer in the pile of `count`,
+  // ends without landing.
+  struct kept_flight {
+    std::shared_ptr<flight> f;
+    int position = 0;
+    engine::Vec2 at;
+  };
+  std::vector<kept_flight> keepFlights(int seat) const;
+  void resumeFlights(const std::vector<kept_flight>& flying, int count);
   void onSelfDiscard(CSelfHandCard3D* tile, const CardValueFunc& after);
   CSelfHandCard3DPtr at_self(int slot) const;
   void stopFaceFade();

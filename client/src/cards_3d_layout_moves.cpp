@@ -107,6 +107,34 @@ void cards_3d_layout::landFlights(std::optional<int> seat, bool report) {
   if (failed) std::rethrow_exception(failed);
 }
 
+std::vector<cards_3d_layout::kept_flight> cards_3d_layout::keepFlights(int seat) const {
+  std::vector<kept_flight> kept;
+  for (const auto& weak : _flights) {
+    auto f = weak.lock();
+    if (!f || f->done || f->seat != seat) continue;
+    auto tile = f->tile.lock();
+    if (!tile) continue;
+    const auto& widgets = _out_cards[seat];
+    auto it = std::find(widgets.begin(), widgets.end(), tile);
+    if (it == widgets.end()) continue;
+    kept.push_back({f, static_cast<int>(it - widgets.begin()) + 1, tile->position()});
+  }
+  return kept;
+}
+
+void cards_3d_layout::resumeFlights(const std::vector<kept_flight>& flying, int count) {
+  for (const auto& k : flying) {
+    if (k.f->done) continue;
+    if (k.position <= count) {
+      if (auto tile = k.f->tile.lock()) tile->set_position(k.at);
+    } else {
+      // The discard left the pile while in the air: nothing lands.
+      k.f->owner = nullptr;
+      k.f->land(false);
+    }
+  }
+}
+
 void cards_3d_layout::startFlight(int seat, const CTiledCard3DPtr& tile, engine::Vec2 start, engine::Vec2 end_point) {
   const engine::Vec2 place = tile->position();
   engine::log::print("bezier end:x:" + engine::json::dump(place.x) + " y:" + engine::json::dump(place.y));
@@ -167,8 +195,9 @@ void cards_3d_layout::outCard(int seat, int value, std::optional<engine::Vec2> s
   refreshLayout(seat, LayoutCardsType::out);
 
   const auto end = getLastVisibleCardInfo(seat, LayoutCardsType::out);
-  // No place for the discard in its pile: nothing to fly to and nothing landed.
-  if (!end) return;
+  // No place for the discard in its pile (the last tile shown is an older one): nothing to fly
+  // to and nothing landed.
+  if (!end || end->index != _logic.getCardsLength(seat, LayoutCardsType::out)) return;
   const engine::Vec2 end_point{end->x, end->y};
   if (!from) {
     if (_out_card_end_func) _out_card_end_func(seat, end_point);
