@@ -85,7 +85,8 @@ int last_visible_position(const std::vector<Ptr>& list) {
 }  // namespace
 
 cards_3d_layout::cards_3d_layout()
-    : _self_hand_cards(std::make_shared<CSelfCardsController::SelfHandList>()),
+    : _alive(std::make_shared<cards_3d_layout*>(this)),
+      _self_hand_cards(std::make_shared<CSelfCardsController::SelfHandList>()),
       _self_heap_cards(std::make_shared<CSelfCardsController::SelfHeapList>()),
       _dark_gang_func(std::make_shared<DarkGangFunc>()) {}
 
@@ -193,12 +194,9 @@ void cards_3d_layout::init(engine::Node& root, engine::Size visible_size, const 
   _handle_select = CHandleSelect3D::create(visible_size);
   _handle_select->set_position(0, 0);
   root.add_child(_handle_select, LayoutZOrder::HandleSelect);
-  // The bar is a child of the root and may outlive this object; it reaches it only through the
-  // module while it is loaded.
-  _handle_select->setOnResultFunc([](const HandleResult& result) {
-    client_module* module = client_module::current();
-    cards_3d_layout* layout = module ? module->find<cards_3d_layout>() : nullptr;
-    if (layout && layout->_handle_clicked_func) layout->_handle_clicked_func(result);
+  _handle_select->setOnResultFunc([alive = std::weak_ptr(_alive)](const HandleResult& result) {
+    auto self = alive.lock();
+    if (self && (*self)->_handle_clicked_func) (*self)->_handle_clicked_func(result);
   });
 }
 

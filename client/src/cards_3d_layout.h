@@ -227,6 +227,9 @@ class cards_3d_layout {
   int cornerOf(int value) const;
   bool isDark(int value) const { return _dark_card_value && *_dark_card_value == value; }
 
+  // Handed (weakly) to the claim bar and the claim animations, which live on in the root and may
+  // outlast this object: a callback that finds it expired does nothing.
+  std::shared_ptr<cards_3d_layout*> _alive;
   std::weak_ptr<engine::Node> _view_root;
   engine::Size _view_size;
   cards_3d_layout_files _layout;

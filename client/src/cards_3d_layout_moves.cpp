@@ -328,7 +328,9 @@ void cards_3d_layout::playHandleAnimation(int seat, int handle_type, std::option
 
   if (auto running = _handle_ani_action[seat].lock()) ani->stop_action(running);
   auto sequence = engine::Sequence::create(
-      {engine::DelayTime::create(visible_for), engine::CallFunc::create([this, seat] { commonHandleAniFinished(seat); })});
+      {engine::DelayTime::create(visible_for), engine::CallFunc::create([alive = std::weak_ptr(_alive), seat] {
+        if (auto self = alive.lock()) (*self)->commonHandleAniFinished(seat);
+      })});
   _handle_ani_action[seat] = sequence;
   ani->run_action(sequence);
 

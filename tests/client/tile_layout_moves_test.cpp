@@ -198,13 +198,22 @@ TEST_F(LayoutMoves, AFlightCutShortStillGivesTheHoldBack) {
 }
 
 TEST_F(LayoutMoves, UnloadingTheClientMidFlightGivesTheHoldBack) {
+  int reported = 0;
+  layout->setHandleClickedFunc([&](const HandleResult&) { ++reported; });
+  layout->showHandleSelect({{H::pass, 0}});
+  layout->playHandleAnimation(U::up, H::hu);
   layout->setHandCards(U::left, CardList(3, 0));
   layout->outCard(U::left, 31);
   play(0.05);
+  engine::Button* pass = layout->getHandleSelectButton(HandleButtonIndex::Pass);
   module.reset();
   EXPECT_EQ(host.count("restore_message"), 1);
-  play(0.3);  // the flight's remains find no client and call nothing
+  // What stays in the root (the flight's remains, the claim animation, the bar) calls nothing.
+  play(3);
+  const engine::Size s = pass->content_size();
+  tap(pass->convert_to_world_space({s.width / 2, s.height / 2}));
   EXPECT_EQ(host.count("restore_message"), 1);
+  EXPECT_EQ(reported, 0);
 }
 
 TEST_F(LayoutMoves, AHostWithoutTheHoldRaisesBeforeAnythingFlies) {
