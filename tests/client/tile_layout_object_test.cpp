@@ -161,6 +161,25 @@ TEST_F(LayoutObject, ResetClearsTheTableAndKeepsItsWidgets) {
   EXPECT_TRUE(pile(U::left, K::out).empty());
 }
 
+TEST_F(LayoutObject, WithoutTheGamesSortAHandStaysAsItIs) {
+  layout->setHandCards(U::down, CardList{21, 51, 11, 14});
+  layout->buHua(U::down, 51);
+  EXPECT_EQ(pile(U::down, K::hand), (CardList{21, 11, 14}));
+  layout->setHandCards(U::down, CardList{16, 16, 11, 16, 16});
+  layout->handle(U::down, -1, H::d_gang, 16);
+  EXPECT_EQ(pile(U::down, K::hand), (CardList{11}));
+}
+
+TEST_F(LayoutObject, ClaimAnimationsStandFurtherInAbove17To9) {
+  layout->init(*root, {1624, 750}, table.get(), 4, 17);
+  EXPECT_EQ(layout->handleAniPosition(U::left), engine::Vec2(300, 525));
+  EXPECT_EQ(layout->handleAniPosition(U::right), engine::Vec2(1324, 525));
+  EXPECT_EQ(layout->handleAniPosition(U::up), engine::Vec2(812, 650));
+  layout->init(*root, {1000, 750}, table.get(), 4, 17);
+  EXPECT_DOUBLE_EQ(layout->handleAniPosition(U::down).y, 300);
+  EXPECT_EQ(layout->handleAniPosition(U::left), engine::Vec2(240, 525));
+}
+
 TEST_F(LayoutObject, SeatsAndPilesOutsideTheTablesAreRuntimeErrors) {
   EXPECT_THROW(layout->setHandCards(5, CardList{11}), engine::RuntimeError);
   EXPECT_THROW(layout->refreshLayout(U::left, 9), engine::RuntimeError);
