@@ -160,6 +160,7 @@ void cards_3d_layout::init(engine::Node& root, engine::Size visible_size, const 
 
   _self_controller = CSelfCardsController::create();
   _self_controller->init(&root, visible_size, hand, _self_hand_cards, _self_heap_cards, &_logic);
+  _self_controller->setDarkGangFunc(_dark_gang_func);
   _logic.init();
 
   // The controller lives no longer than this object, so its callbacks may hold `this`.
@@ -448,11 +449,6 @@ void cards_3d_layout::refreshSelfCards(int pile, std::optional<int> show_count) 
     const int n = static_cast<int>(hand.size());
     _self_controller->setHandCards(hand, show_count ? std::clamp(*show_count, 0, n) : n);
   } else if (pile == LayoutCardsType::heap) {
-    // Piles are made before the controller shows them, so the concealed-kong callback reaches them.
-    const int melds = _logic.getCardsLength(UserIndex::down, LayoutCardsType::heap);
-    for (int i = 1; i <= std::min(melds, CSelfCardsController::MeldSlots); ++i) {
-      _self_controller->getHeapCard(i)->setDarkGangFunc(_dark_gang_func);
-    }
     _self_controller->setHeapCards(_logic.getHeaps(UserIndex::down));
   }
 }

@@ -308,6 +308,16 @@ TEST_F(LayoutMoves, AnOwnConcealedKongAfterADrawSortsTheHandFirst) {
   const auto& meld = layout->heapWidgets(U::down).at(0);
   EXPECT_EQ(meld->tiles()[0]->getCardValue(), 0);   // a back
   EXPECT_EQ(meld->tiles()[3]->getCardValue(), 16);  // the own kong shows its top tile
+  // A display callback registered later reaches the own piles and the other seats' alike.
+  layout->setOnConfigDarkGangFunc([](int) {
+    return std::vector<int>{DarkGangConfig::Value, DarkGangConfig::Back, DarkGangConfig::Back, DarkGangConfig::Back};
+  });
+  layout->setHeapCards(U::down, {{H::d_gang, 16, -1}});
+  layout->setHeapCards(U::up, {{H::d_gang, 21, -1}});
+  EXPECT_EQ(meld->tiles()[0]->getCardValue(), 16);
+  EXPECT_EQ(meld->tiles()[1]->getCardValue(), 0);
+  EXPECT_EQ(layout->heapWidgets(U::up)[0]->tiles()[0]->getCardValue(), 21);
+  EXPECT_EQ(layout->heapWidgets(U::up)[0]->tiles()[3]->getCardValue(), 0);
 }
 
 TEST_F(LayoutMoves, TheClaimFacesFadeOnOneTick) {
