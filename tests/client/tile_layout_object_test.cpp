@@ -161,6 +161,34 @@ TEST_F(LayoutObject, ResetClearsTheTableAndKeepsItsWidgets) {
   EXPECT_TRUE(pile(U::left, K::out).empty());
 }
 
+TEST_F(LayoutObject, OwnHandOperationsReachTheControllerAndFreeTilesBelongToNoOne) {
+  layout->setHandCards(U::down, CardList{15, 11, 13, 11});
+  CardList values = {13, 11};
+  layout->selectMoveHandCardsWithValue(values);
+  EXPECT_EQ(values, (CardList{11, 13}));  // the caller's list, sorted in place
+  EXPECT_EQ(layout->getSelectIndexTable(), (cards_3d_layout::SlotList{2, 3, 4}));
+  EXPECT_EQ(layout->getSelectTable(), (CardList{11, 13, 11}));
+  layout->setSelectType(1);
+  EXPECT_TRUE(layout->getSelectIndexTable().empty());
+  EXPECT_EQ(layout->selfController()->getSelectType(), 1);
+  layout->setHandCardsTingByValue(CardList{11});
+  EXPECT_EQ(layout->selfController()->getTingList(), (cards_3d_layout::SlotList{2, 4}));
+
+  auto free_tile = layout->getNewHandCard(true);
+  EXPECT_EQ(free_tile->parent(), nullptr);
+  EXPECT_FALSE(free_tile->is_visible());
+  EXPECT_EQ(free_tile->position(), engine::Vec2(0, 0));
+  EXPECT_EQ(picture(free_tile.get()), "bottom_extra_bg.png");
+  EXPECT_EQ(picture(layout->getNewHandCard(false).get()), "bottom_hand_1.png");
+
+  // The grey mask of a whole seat's hand; the own seat is left alone.
+  layout->setHandCards(U::up, CardList(3, 0));
+  layout->showCardsMask(U::up, true);
+  EXPECT_TRUE(layout->handWidgets(U::up)[0]->maskImage()->is_visible());
+  layout->showCardsMask(U::down, true);
+  EXPECT_FALSE(layout->selfHandWidgets()[0]->maskImage()->is_visible());
+}
+
 TEST_F(LayoutObject, WithoutTheGamesSortAHandStaysAsItIs) {
   layout->setHandCards(U::down, CardList{21, 51, 11, 14});
   layout->buHua(U::down, 51);
