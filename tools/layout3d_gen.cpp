@@ -1,7 +1,8 @@
 // Writes the tile table's design data from the perspective model: the twenty layout files of
 // "layout3d/layout_4_17/", the frame lists of the atlases "cards", "backs", "corners" and "table"
 // of "layout3d/plist/", the table images of "layout3d/table/" and its eight background folders,
-// and the countdown font "layout3d/fnt/num_jsq.fnt".
+// the countdown font "layout3d/fnt/num_jsq.fnt" and the claim animation's word pictures of
+// "layout3d/animation/" (the animation file beside them is written by hand).
 //   layout3d_gen [resource folder]     (default: the project's resources/)
 // Pictures that the placeholder-art generator has drawn are kept: an atlas keeps its sheet and
 // its frames' places, an image file of the right size is left as it is.
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
   for (int folder = 0; folder <= layout3d::kBackgroundFolders; ++folder) {
     for (const auto& img : layout3d::table_images(folder)) ok &= write_image(root / "table" / img.name, img);
   }
+  for (const auto& img : layout3d::claim_animation_images()) ok &= write_image(root / "animation" / img.name, img);
   Json font = existing_object(root / "fnt" / "num_jsq.fnt");
   const Json made = layout3d::countdown_font();
   for (auto& [key, value] : made.items()) {

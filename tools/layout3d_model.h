@@ -545,6 +545,17 @@ inline std::vector<TableImage> table_images(int folder) {
 
 inline constexpr int kBackgroundFolders = 8;
 
+// The claim animation's word pictures ("layout3d/animation/dh_cpght_{word}.png"), one per movement
+// kind: pung, chow, kong, win, ready.
+inline std::vector<TableImage> claim_animation_images() {
+  std::vector<TableImage> out;
+  const std::array<std::pair<const char*, std::array<uint8_t, 3>>, 5> words = {
+      {{"peng", {200, 120, 40}}, {"chi", {60, 160, 80}}, {"gang", {160, 60, 160}}, {"hu", {210, 40, 40}},
+       {"ting", {40, 120, 200}}}};
+  for (const auto& [word, fill] : words) out.push_back({std::string("dh_cpght_") + word + ".png", 120, 120, fill});
+  return out;
+}
+
 // The countdown's bitmap font: the ten digits.
 inline Json countdown_font() {
   Json glyphs = Json::object();
