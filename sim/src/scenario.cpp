@@ -203,6 +203,46 @@ void add_builtin_kinds(StepRegistry& r) {
                                    s.value("seconds", 0.2));
                  }});
 
+  // The own hand's tile at a slot, where the hand hooks say it stands now.
+  auto tile_at = [](const Json& s, StepContext& ctx) -> std::optional<engine::Vec2> {
+    int slot = s["slot"].get<int>();
+    const auto& where = ctx.runner().registry().hand().slot_centre;
+    if (!where) {
+      ctx.mismatch("this build does not know where the own hand's tiles stand");
+      return std::nullopt;
+    }
+    auto centre = where(slot);
+    if (!centre) ctx.mismatch("no own tile is shown at hand slot " + std::to_string(slot));
+    return centre;
+  };
+  r.add("tap_tile", {{"slot"}, {"hold"},
+                     [](const Json& s, const StepCheck& c) {
+                       c.need_int(s, "slot", 1, kHandSlots);
+                       if (s.contains("hold")) c.need_seconds(s, "hold");
+                     },
+                     [tile_at](const Json& s, StepContext& ctx) {
+                       if (auto at = tile_at(s, ctx)) ctx.host().tap(at->x, at->y, s.value("hold", 0.05));
+                     }});
+  // Dragged from the tile's centre to a point ("to") or by a distance ("by").
+  r.add("drag_tile", {{"slot"}, {"to", "by", "seconds"},
+                      [point](const Json& s, const StepCheck& c) {
+                        c.need_int(s, "slot", 1, kHandSlots);
+                        if (s.contains("to") == s.contains("by")) throw RuntimeError("give 'to' or 'by', one of the two");
+                        point(s, s.contains("to") ? "to" : "by");
+                        if (s.contains("seconds")) c.need_seconds(s, "seconds");
+                      },
+                      [tile_at](const Json& s, StepContext& ctx) {
+                        auto from = tile_at(s, ctx);
+                        if (!from) return;
+                        engine::Vec2 to;
+                        if (s.contains("to")) {
+                          to = {s["to"][0].get<double>(), s["to"][1].get<double>()};
+                        } else {
+                          to = {from->x + s["by"][0].get<double>(), from->y + s["by"][1].get<double>()};
+                        }
+                        ctx.host().drag(from->x, from->y, to.x, to.y, s.value("seconds", 0.2));
+                      }});
+
   r.add("advance", {{"seconds"}, {},
                     [](const Json& s, const StepCheck& c) { c.need_seconds(s, "seconds"); },
                     [](const Json& s, StepContext& ctx) { ctx.host().advance(s["seconds"].get<double>()); }});

@@ -106,6 +106,13 @@ TEST(Scenario, BadScenariosAreRefusedWithFileStepAndWhatIsWrong) {
       {R"({"steps": [{"step": "tap", "at": [1]}]})", "inline.json: step 1 (tap): 'at' must be a point [x, y] in screen points"},
       {R"({"steps": [{"step": "drag", "from": [1, 2], "to": ["a", 2]}]})",
        "inline.json: step 1 (drag): 'to' must be a point [x, y] in screen points"},
+      {R"({"steps": [{"step": "tap_tile", "slot": 0}]})", "inline.json: step 1 (tap_tile): 'slot' 0 lies outside 1..17"},
+      {R"({"steps": [{"step": "tap_tile", "slot": 18}]})", "inline.json: step 1 (tap_tile): 'slot' 18 lies outside 1..17"},
+      {R"({"steps": [{"step": "drag_tile", "slot": 1}]})", "inline.json: step 1 (drag_tile): give 'to' or 'by', one of the two"},
+      {R"({"steps": [{"step": "drag_tile", "slot": 1, "to": [1, 2], "by": [0, 300]}]})",
+       "inline.json: step 1 (drag_tile): give 'to' or 'by', one of the two"},
+      {R"({"steps": [{"step": "drag_tile", "slot": 1, "by": [0]}]})",
+       "inline.json: step 1 (drag_tile): 'by' must be a point [x, y] in screen points"},
   };
   for (const auto& c : cases) {
     try {
@@ -164,6 +171,45 @@ TEST(Scenario, OtherPartsAddStepKindsAndMessageNames) {
                sim::ScenarioError);
   // The default registry knows neither.
   EXPECT_THROW(sim::Scenario::parse(scenario_with_steps(R"([{"step": "wave", "times": 1}])"), "x"), sim::ScenarioError);
+}
+
+// The own hand's tiles are touched where the hand hooks say they stand; without the hooks, or at a
+// slot that shows no tile, the step is a mismatch and nothing is touched.
+TEST(Scenario, OwnHandTilesAreTouchedWhereTheHandHooksPlaceThem) {
+  engine::log::Capture quiet;
+  const std::string steps = R"([
+    {"step": "tap_tile", "slot": 2},
+    {"step": "drag_tile", "slot": 1, "by": [0, 250], "seconds": 0.05},
+    {"step": "drag_tile", "slot": 3, "to": [600, 400], "seconds": 0.05},
+    {"step": "tap_tile", "slot": 4}
+  ])";
+  auto touches = [](sim::Runner& runner) {
+    std::vector<std::string> out;
+    for (const auto* c : runner.host().log().to_host("write_online_logs")) {
+      auto line = c->args[0].get<std::string>();
+      if (line.starts_with("touch began") || line.starts_with("touch ended")) out.push_back(line);
+    }
+    return out;
+  };
+
+  sim::StepRegistry registry;
+  registry.set_hand_hooks({[](int slot) -> std::optional<engine::Vec2> {
+    if (slot > 3) return std::nullopt;
+    return engine::Vec2(100.0 * slot, 60);
+  }});
+  auto scenario = sim::Scenario::parse(scenario_with_steps(steps), "hand.json", registry);
+  sim::Runner runner(scenario, {}, registry);
+  EXPECT_EQ(runner.run().lines(), (std::vector<std::string>{"hand.json: step 4: no own tile is shown at hand slot 4"}));
+  EXPECT_EQ(touches(runner), (std::vector<std::string>{"touch began 200 60", "touch ended 200 60", "touch began 100 60",
+                                                       "touch ended 100 310", "touch began 300 60", "touch ended 600 400"}));
+
+  sim::StepRegistry without;
+  auto plain = sim::Scenario::parse(scenario_with_steps(steps), "hand.json", without);
+  sim::Runner bare(plain, {}, without);
+  auto lines = bare.run().lines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "hand.json: step 1: this build does not know where the own hand's tiles stand");
+  EXPECT_TRUE(touches(bare).empty());
 }
 
 TEST(Scenario, PartialMatchTakesPartsOfObjectsAndWholeLists) {
