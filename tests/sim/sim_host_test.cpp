@@ -238,6 +238,9 @@ TEST(SimHostSettings, SurviveARestartOfTheHost) {
     sim::SimHost h({folder});
     EXPECT_TRUE(h.host().set_config_value("228_version", "101"));
     EXPECT_TRUE(h.host().set_config_value("昵称", "张伟"));
+    EXPECT_TRUE(h.host().set_config_value("gbk_name", "\xD5\xC5\xCE\xB0"));  // 张伟 in GBK
+    EXPECT_FALSE(h.host().set_config_value("\xD5\xC5", "1"));
+    EXPECT_EQ(h.host().get_config_value("\xD5\xC5", "dflt"), "dflt");
     EXPECT_EQ(h.host().get_config_value("never_saved", "dflt"), "dflt");
   }
   // A write cut short leaves a temporary file behind; what was saved before stays.
@@ -246,6 +249,7 @@ TEST(SimHostSettings, SurviveARestartOfTheHost) {
     sim::SimHost h({folder});
     EXPECT_EQ(h.host().get_config_value("228_version", "0"), "101");
     EXPECT_EQ(h.host().get_config_value("昵称", ""), "张伟");
+    EXPECT_EQ(h.host().get_config_value("gbk_name", ""), "\xD5\xC5\xCE\xB0");  // byte for byte
   }
   // A save that cannot be written reports false and keeps the value saved before.
   {
