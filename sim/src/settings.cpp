@@ -9,6 +9,7 @@
 
 #include "engine/json.h"
 #include "engine/log.h"
+#include "sim/text.h"
 
 namespace sim {
 namespace {
@@ -24,25 +25,6 @@ bool write_all(int fd, const std::string& data) {
     done += static_cast<std::size_t>(n);
   }
   return true;
-}
-
-bool is_utf8(const std::string& text) {
-  try {
-    (void)engine::Json(text).dump();
-    return true;
-  } catch (const engine::Json::type_error&) {
-    return false;
-  }
-}
-
-std::string to_hex(const std::string& bytes) {
-  static const char* digits = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : bytes) {
-    out += digits[c >> 4];
-    out += digits[c & 0x0F];
-  }
-  return out;
 }
 
 std::optional<std::string> from_hex(const std::string& hex) {
@@ -101,7 +83,7 @@ std::optional<std::string> Settings::get(const std::string& key) const {
 
 bool Settings::set(const std::string& key, const std::string& value) {
   // Keys are the client's own names; one that is not UTF-8 cannot be a key of the file.
-  if (!is_utf8(key)) return false;
+  if (!text::is_utf8(key)) return false;
   auto next = values_;
   next[key] = value;
   if (!write(next)) return false;
@@ -113,7 +95,7 @@ bool Settings::write(const std::map<std::string, std::string>& values) const {
   engine::Json obj = engine::Json::object();
   // A value that is not UTF-8 (a GBK text, say) is kept byte for byte as {"hex": ...}, so that it
   // reads back as it was saved.
-  for (auto& [k, v] : values) obj[k] = is_utf8(v) ? engine::Json(v) : engine::Json{{"hex", to_hex(v)}};
+  for (auto& [k, v] : values) obj[k] = text::is_utf8(v) ? engine::Json(v) : engine::Json{{"hex", text::to_hex(v)}};
   std::string text = obj.dump(1, ' ') + "\n";
   auto temp = folder_ / ("settings.json.tmp" + std::to_string(::getpid()));
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

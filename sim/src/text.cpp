@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/error.h"
+#include "engine/json.h"
 
 namespace sim::text {
 namespace {
@@ -64,19 +65,25 @@ std::string utf8_to_gbk(std::string_view utf8) {
   });
 }
 
-namespace {
+bool is_utf8(std::string_view bytes) {
+  try {
+    (void)engine::Json(std::string(bytes)).dump();
+    return true;
+  } catch (const engine::Json::exception&) {
+    return false;
+  }
+}
 
-std::string hex(const unsigned char* digest, unsigned int size) {
+std::string to_hex(std::string_view bytes) {
   static const char* digits = "0123456789abcdef";
   std::string out;
-  for (unsigned int i = 0; i < size; ++i) {
-    out += digits[digest[i] >> 4];
-    out += digits[digest[i] & 0x0F];
+  for (char c : bytes) {
+    auto u = static_cast<unsigned char>(c);
+    out += digits[u >> 4];
+    out += digits[u & 0x0F];
   }
   return out;
 }
-
-}  // namespace
 
 std::string md5_hex(std::string_view data) {
   unsigned char digest[EVP_MAX_MD_SIZE];
@@ -84,7 +91,7 @@ std::string md5_hex(std::string_view data) {
   if (EVP_Digest(data.data(), data.size(), digest, &size, EVP_md5(), nullptr) != 1) {
     throw engine::RuntimeError("md5 failed");
   }
-  return hex(digest, size);
+  return to_hex(std::string_view(reinterpret_cast<const char*>(digest), size));
 }
 
 std::string file_md5_hex(const std::string& path) {

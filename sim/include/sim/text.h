@@ -10,6 +10,11 @@ std::string gbk_to_utf8(std::string_view gbk);
 // Converts UTF-8 to GBK. A character GBK cannot hold, or a byte that is not UTF-8, becomes '?'.
 std::string utf8_to_gbk(std::string_view utf8);
 
+// Whether the bytes are valid UTF-8.
+bool is_utf8(std::string_view bytes);
+// The bytes as lower-case hex digits, two a byte.
+std::string to_hex(std::string_view bytes);
+
 // MD5 digest as 32 lower-case hex digits.
 std::string md5_hex(std::string_view data);
 // MD5 of a file's bytes; empty when the file cannot be read.
