@@ -790,6 +790,14 @@ RunReport Runner::run() {
     }
     take_errors(n);
   }
+  // What the server sent must reach the client by the end of the story: a hold the client never
+  // released loses it.
+  if (h.channel().pending() > 0) {
+    const Delivery& first = h.channel().queued().front();
+    mismatch(static_cast<int>(steps.size()), "the story ends with deliveries held back by the client: " +
+                                                 std::to_string(h.channel().pending()) + ", the first " + first.name +
+                                                 safe_dump(first.args));
+  }
   h.unload_client();
   take_errors(static_cast<int>(steps.size()));
   return report_;

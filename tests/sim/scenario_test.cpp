@@ -45,10 +45,13 @@ TEST(Scenario, EveryMismatchIsReportedWithItsStepAndTheRunGoesOn) {
     {"step": "server", "id": 3, "data": {"do": ["throw"]}},
     {"step": "expect_call", "function": "show_hinting"},
     {"step": "press", "button": "ok"},
-    {"step": "enter", "chair": 3}
+    {"step": "enter", "chair": 3},
+    {"step": "server", "id": 4, "data": {"do": ["pause"]}},
+    {"step": "server", "id": 5},
+    {"step": "advance", "seconds": 1}
   ])"));
   auto lines = report.lines();
-  ASSERT_EQ(lines.size(), 7u) << ::testing::PrintToString(lines);
+  ASSERT_EQ(lines.size(), 8u) << ::testing::PrintToString(lines);
   EXPECT_EQ(lines[0], R"(inline.json: step 2: message 9103 payload {"card":12,"chair":0} does not match {"card":11})");
   EXPECT_EQ(lines[1], "inline.json: step 3: client did not send message 9104");
   EXPECT_EQ(lines[2], R"(inline.json: step 5: client sent message 9105 "", expected none)");
@@ -56,6 +59,7 @@ TEST(Scenario, EveryMismatchIsReportedWithItsStepAndTheRunGoesOn) {
   EXPECT_EQ(lines[4], "inline.json: step 7: client did not call show_hinting");
   EXPECT_EQ(lines[5], "inline.json: step 8: no message box is open");
   EXPECT_EQ(lines[6], "inline.json: step 9: nobody to enter on chair 3");
+  EXPECT_EQ(lines[7], R"(inline.json: step 12: the story ends with deliveries held back by the client: 1, the first on_game_message[5,"\"\""])");
 }
 
 TEST(Scenario, AModuleThatCannotBeLoadedIsAMismatchOfTheSetUp) {
