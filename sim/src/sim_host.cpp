@@ -185,11 +185,7 @@ SimHost::~SimHost() {
     unload_client();
   } catch (...) {
   }
-  // Requests still out finish before the service goes.
-  for (auto& p : http_) {
-    if (p.result.valid()) p.result.wait();
-  }
-  http_.clear();
+  drop_pending_http();
   hall_.reset();
   layer_.reset();
   screenshot_layer_.reset();
@@ -552,6 +548,14 @@ void SimHost::http_request(int tag, const std::string& method, const std::string
   http_.push_back(std::move(p));
 }
 
+void SimHost::drop_pending_http() {
+  // Requests still out finish first: their workers talk to the hall service.
+  for (auto& p : http_) {
+    if (p.result.valid()) p.result.wait();
+  }
+  http_.clear();
+}
+
 void SimHost::deliver_http() {
   // Only the replies to requests made before this pump: a client that asks again from a reply gets
   // its answer on the next one, so a pump always ends.
@@ -577,6 +581,7 @@ void SimHost::load_client(const std::string& name) {
   auto m = std::make_unique<Module>(name, &host_, options_.module_folder);
   client_ = &m->client();
   module_ = std::move(m);
+  game_closed_ = false;
 }
 
 host::ClientCallbacks& SimHost::client() {
@@ -606,6 +611,9 @@ void SimHost::unload_client() {
   }
   client_started_ = false;
   client_ = nullptr;
+  // Replies and box buttons still out are the module's code: they go while it is loaded, unanswered.
+  drop_pending_http();
+  boxes_.clear();
   module_->unload();
   // What the module left in the engine (nodes, actions, timers, touch listeners) goes while its code
   // is still loaded; the next module starts on a fresh scene.
@@ -641,6 +649,7 @@ void SimHost::queue(std::string name, Json args, F call) {
   d.args = args;
   d.call = [this, name, args, call] {
     deliver(name, args, [this, &name, &call] {
+      if (game_closed_) throw engine::RuntimeError("the game was closed: nothing reaches the client any more");
       if (!client_) throw engine::RuntimeError("no client module is loaded");
       if (!client_->has(name)) throw engine::RuntimeError("module lacks callback " + name);
       call(*client_);
@@ -810,7 +819,10 @@ void SimHost::pump() {
   } catch (const std::exception& e) {
     errors_.push_back(std::string("delivery: ") + e.what());
   }
-  deliver_http();
+  // A closed game leaves the table: the host tears the client down once the call that closed it
+  // has returned, and delivers nothing to it any more.
+  if (!game_closed_) deliver_http();
+  if (game_closed_ && module_) unload_client();
 }
 
 void SimHost::advance(double seconds) {

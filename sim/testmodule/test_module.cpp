@@ -1,12 +1,12 @@
 // A module with the client's entry callbacks, used to test the simulated host before the client
 // exists. It reports what it receives through the host's online log ("got <callback> <args>") and
 // carries out the actions a game message asks of it in its payload: {"do": [action, ...]} where an
-// action is "pause", "restore", "throw", {"send": id, "data": value}, {"probe": function},
-// {"hint": text}, {"set": [key, value]}, {"config": [key, default]}, {"http": address template} (filled
-// by the host's make_url), {"box": content}, or {"restore_in": seconds} (a timer on the host's layer
-// that ends the hold, as the end of an animation does in the client). The back key ends a hold at
-// once. Touches anywhere on the host's layer are reported with their place; a node named "target"
-// covers 100..150 by 200..240.
+// action is "pause", "restore", "throw", "close" (the host's close_game), {"send": id, "data": value},
+// {"probe": function}, {"hint": text}, {"set": [key, value]}, {"config": [key, default]}, {"http":
+// address template} (filled by the host's make_url), {"box": content}, or {"restore_in": seconds} (a
+// timer on the host's layer that ends the hold, as the end of an animation does in the client). The
+// back key ends a hold at once. Touches anywhere on the host's layer are reported with their place; a
+// node named "target" covers 100..150 by 200..240.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -54,6 +54,7 @@ struct TestModule {
     if (action == "pause") return h.pause_message();
     if (action == "restore") return h.restore_message();
     if (action == "throw") throw std::runtime_error("asked to throw");
+    if (action == "close") return h.close_game();
     if (!action.is_object()) return;
     if (action.contains("send")) {
       h.send_data(static_cast<int>(engine::json::get_int(action, "send")), action.value("data", Json("")).dump());

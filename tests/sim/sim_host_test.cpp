@@ -154,6 +154,29 @@ TEST_F(SimHostTest, MessageBoxesAreAnsweredWithTheirParameters) {
   EXPECT_EQ(reports(h).back(), "box cancel 7");
 }
 
+TEST_F(SimHostTest, AClosedGameLeavesTheTableAndWhatIsStillOutIsDropped) {
+  h.hall().set_route("/task/list", {200, "{}"});
+  h.server_message(1, act(Json::array({{{"http", "{HALL_URL}/task/list"}}, {{"box", "离开？"}}, "close"})));
+  h.server_message(2, "{}");
+  h.pump();
+  EXPECT_TRUE(h.game_closed());
+  EXPECT_FALSE(h.client_loaded());
+  // Torn down right after the call that closed it: no later message, no HTTP reply, no box button
+  // reaches the unloaded module.
+  EXPECT_EQ(received_messages(h), (std::vector<std::string>{"1 #1"}));
+  EXPECT_EQ(reports(h).back(), "got destroy");
+  EXPECT_TRUE(h.open_boxes().empty());
+  EXPECT_FALSE(h.press_box(true));
+  ASSERT_EQ(h.errors().size(), 1u);
+  EXPECT_EQ(h.errors()[0], "on_game_message: the game was closed: nothing reaches the client any more");
+  h.advance(0.1);
+  EXPECT_EQ(reports(h).back(), "got destroy");
+
+  // The next table starts open.
+  h.load_client("sim_testmodule");
+  EXPECT_FALSE(h.game_closed());
+}
+
 TEST_F(SimHostTest, TimeRunsThroughTheEnginesClock) {
   // The module holds delivery and ends the hold on a timer of 0.2 s on the host's layer.
   h.server_message(1, act(Json::array({"pause", {{"restore_in", 0.2}}})));

@@ -117,7 +117,8 @@ class SimHost {
   host::ClientCallbacks& client();
   // Calls the client's `init` with the host's scene layer.
   void init_client();
-  // Calls `destroy` (when the client was started) and unloads the module.
+  // Calls `destroy` (when the client was started) and unloads the module. HTTP replies and message
+  // boxes still out are dropped unanswered.
   void unload_client();
   // The host's scene layer handed to `init`, and the layer handed to `initScreenshot`.
   host::Layer layer() const { return layer_; }
@@ -157,6 +158,8 @@ class SimHost {
 
   // --- time ---------------------------------------------------------------------------------------
   // Delivers what the channel holds and the HTTP replies that have come in, without advancing time.
+  // After the client called `close_game`, it unloads the client instead (the host leaves the table);
+  // what the server sends afterwards reaches nobody and is reported as an error.
   void pump();
   // Runs whole frames for `seconds` of virtual time: each frame pumps, then steps the engine.
   void advance(double seconds);
@@ -182,6 +185,7 @@ class SimHost {
   template <class F>
   void queue(std::string name, Json args, F call);
   void deliver_http();
+  void drop_pending_http();
   void record(std::string_view name, Json args, Json result, bool query);
   std::string record_text(const Json& record, bool gbk_nickname) const;
   std::string user_text(int chair) const;
