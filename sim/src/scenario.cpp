@@ -7,6 +7,7 @@
 
 #include "engine/log.h"
 #include "sim/game_messages.h"
+#include "sim/text.h"
 
 namespace sim {
 namespace {
@@ -26,10 +27,16 @@ std::string kind_of(const Json& v) {
 }
 
 // The text of a step's payload: "data" as JSON, or "text" as it stands; the JSON text "" without either.
+// "gbk" (true, or a list of JSON pointers into "data") names the texts that go out in GBK.
 std::string payload_text(const Json& step) {
   if (step.contains("text")) return step["text"].get<std::string>();
-  if (step.contains("data")) return safe_dump(step["data"]);
-  return "\"\"";
+  if (!step.contains("data")) return "\"\"";
+  if (!step.contains("gbk")) return safe_dump(step["data"]);
+  const Json& gbk = step["gbk"];
+  return text::json_text_with_gbk(step["data"], [&gbk](const std::string& at) {
+    if (gbk.is_boolean()) return gbk.get<bool>();
+    return std::find(gbk.begin(), gbk.end(), Json(at)) != gbk.end();
+  });
 }
 
 bool look(const Json& step) { return step.value("look", false); }
@@ -52,7 +59,7 @@ std::string shown(const std::string& text) {
 }
 
 void add_builtin_kinds(StepRegistry& r) {
-  const std::vector<std::string> payload = {"data", "text"};
+  const std::vector<std::string> payload = {"data", "text", "gbk"};
   auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -601,6 +608,22 @@ int StepCheck::need_message(const Json& step, const char* field) const {
 void StepCheck::payload(const Json& step) const {
   if (step.contains("data") && step.contains("text")) throw RuntimeError("give 'data' or 'text', not both");
   if (step.contains("text")) need_text(step, "text");
+  if (!step.contains("gbk")) return;
+  const Json& gbk = step["gbk"];
+  if (!step.contains("data")) throw RuntimeError("'gbk' names texts of 'data', which is not given");
+  if (gbk.is_boolean()) return;
+  if (!gbk.is_array()) throw RuntimeError("'gbk' must be true or a list of JSON pointers into 'data'");
+  for (const auto& at : gbk) {
+    bool text = false;
+    if (at.is_string()) {
+      try {
+        const Json& v = step["data"].at(Json::json_pointer(at.get<std::string>()));
+        text = v.is_string();
+      } catch (const Json::exception&) {
+      }
+    }
+    if (!text) throw RuntimeError("'gbk': " + safe_dump(at) + " names no text of 'data'");
+  }
 }
 
 // --- scenarios ------------------------------------------------------------------------------------------

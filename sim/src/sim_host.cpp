@@ -277,16 +277,8 @@ int SimHost::chair_of_view(int view) const {
 
 std::string SimHost::record_text(const Json& record, bool gbk_nickname) const {
   if (!record.is_object()) return "";
-  if (!gbk_nickname || !record.contains("nickname") || !record["nickname"].is_string()) return safe_dump(record);
-  // The hall's texts carry the nickname as GBK bytes; put them in place of a marker.
-  Json copy = record;
-  const std::string marker = "\x01nickname\x01";
-  copy["nickname"] = marker;
-  std::string text = safe_dump(copy);
-  std::string quoted = text::json_quote_bytes(text::utf8_to_gbk(record["nickname"].get<std::string>()));
-  auto pos = text.find(safe_dump(Json(marker)));
-  if (pos == std::string::npos) return text;
-  return text.replace(pos, safe_dump(Json(marker)).size(), quoted);
+  // The hall's records carry the nickname in GBK.
+  return text::json_text_with_gbk(record, [gbk_nickname](const std::string& at) { return gbk_nickname && at == "/nickname"; });
 }
 
 std::string SimHost::user_text(int chair) const {

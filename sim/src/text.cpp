@@ -101,6 +101,55 @@ std::string file_md5_hex(const std::string& path) {
   return md5_hex(bytes);
 }
 
+namespace {
+
+// Escapes a key as a JSON pointer token does.
+std::string pointer_token(const std::string& key) {
+  std::string out;
+  for (char c : key) {
+    if (c == '~') out += "~0";
+    else if (c == '/') out += "~1";
+    else out += c;
+  }
+  return out;
+}
+
+void write_gbk(const engine::Json& v, const std::string& at, const std::function<bool(const std::string&)>& in_gbk,
+               std::string& out) {
+  auto dump = [](const engine::Json& j) { return j.dump(-1, ' ', false, engine::Json::error_handler_t::replace); };
+  if (v.is_object()) {
+    out += '{';
+    bool first = true;
+    for (auto it = v.begin(); it != v.end(); ++it) {
+      if (!first) out += ',';
+      first = false;
+      out += dump(engine::Json(it.key()));
+      out += ':';
+      write_gbk(*it, at + "/" + pointer_token(it.key()), in_gbk, out);
+    }
+    out += '}';
+  } else if (v.is_array()) {
+    out += '[';
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      if (i > 0) out += ',';
+      write_gbk(v[i], at + "/" + std::to_string(i), in_gbk, out);
+    }
+    out += ']';
+  } else if (v.is_string() && in_gbk(at)) {
+    out += json_quote_bytes(utf8_to_gbk(v.get_ref<const std::string&>()));
+  } else {
+    out += dump(v);
+  }
+}
+
+}  // namespace
+
+std::string json_text_with_gbk(const engine::Json& value, const std::function<bool(const std::string&)>& in_gbk) {
+  std::string out;
+  write_gbk(value, "", in_gbk, out);
+  return out;
+}
+
 std::string json_quote_bytes(std::string_view bytes) {
   std::string out = "\"";
   for (char c : bytes) {

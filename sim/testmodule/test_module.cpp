@@ -120,9 +120,12 @@ struct TestModule {
     client.on_game_message = [this](int id, const std::string& text) {
       ++received;
       report("got on_game_message " + std::to_string(id) + " #" + std::to_string(received));
-      auto payload = engine::json::parse(text, "message payload");
-      if (payload.is_object() && payload.contains("do") && payload["do"].is_array()) {
-        for (const auto& a : payload["do"]) act(a);
+      // A payload with GBK texts in it is read after converting them, as the client does.
+      auto payload = engine::json::try_parse(text);
+      if (!payload) payload = engine::json::try_parse(host->gbk_to_utf8(text));
+      if (!payload) payload = engine::json::parse(text, "message payload");
+      if (payload->is_object() && payload->contains("do") && (*payload)["do"].is_array()) {
+        for (const auto& a : (*payload)["do"]) act(a);
       }
     };
     client.on_game_user_enter = [this](int64_t uid, int chair, bool) {

@@ -110,6 +110,14 @@ TEST(Scenario, BadScenariosAreRefusedWithFileStepAndWhatIsWrong) {
       {R"({"steps": [{"step": "tap", "at": [1]}]})", "inline.json: step 1 (tap): 'at' must be a point [x, y] in screen points"},
       {R"({"steps": [{"step": "drag", "from": [1, 2], "to": ["a", 2]}]})",
        "inline.json: step 1 (drag): 'to' must be a point [x, y] in screen points"},
+      {R"({"steps": [{"step": "server", "id": 1, "gbk": true}]})",
+       "inline.json: step 1 (server): 'gbk' names texts of 'data', which is not given"},
+      {R"({"steps": [{"step": "push", "id": 1, "data": {}, "gbk": "/a"}]})",
+       "inline.json: step 1 (push): 'gbk' must be true or a list of JSON pointers into 'data'"},
+      {R"({"steps": [{"step": "server", "id": 1, "data": {"a": 1, "b": "x"}, "gbk": ["/b", "/a"]}]})",
+       "inline.json: step 1 (server): 'gbk': \"/a\" names no text of 'data'"},
+      {R"({"steps": [{"step": "server", "id": 1, "data": {"a": 1}, "gbk": ["a"]}]})",
+       "inline.json: step 1 (server): 'gbk': \"a\" names no text of 'data'"},
       {R"({"steps": [{"step": "tap_tile", "slot": 0}]})", "inline.json: step 1 (tap_tile): 'slot' 0 lies outside 1..17"},
       {R"({"steps": [{"step": "tap_tile", "slot": 18}]})", "inline.json: step 1 (tap_tile): 'slot' 18 lies outside 1..17"},
       {R"({"steps": [{"step": "drag_tile", "slot": 1}]})", "inline.json: step 1 (drag_tile): give 'to' or 'by', one of the two"},
@@ -214,6 +222,27 @@ TEST(Scenario, OwnHandTilesAreTouchedWhereTheHandHooksPlaceThem) {
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], "hand.json: step 1: this build does not know where the own hand's tiles stand");
   EXPECT_TRUE(touches(bare).empty());
+}
+
+// The texts a step names go out in GBK bytes, as the hall sends names; the rest stays UTF-8.
+TEST(Scenario, NamedTextsOfAPayloadGoOutInGbk) {
+  engine::log::Capture quiet;
+  auto scenario = sim::Scenario::parse(scenario_with_steps(R"([
+    {"step": "server", "id": 9, "data": {"name": "张伟", "list": ["李娜", "王"], "n": 1}, "gbk": ["/name", "/list/0"]},
+    {"step": "server", "id": 10, "data": {"a/b": ["欧阳修"], "c": "ok"}, "gbk": true},
+    {"step": "server", "id": 11, "data": {"a": "张伟"}}
+  ])"), "gbk.json");
+  sim::Runner runner(scenario);
+  auto report = runner.run();
+  EXPECT_TRUE(report.ok()) << ::testing::PrintToString(report.lines());
+  std::vector<std::string> texts;
+  for (const auto& c : runner.host().log().calls()) {
+    if (c.name == "on_game_message") texts.push_back(c.args[1].get<std::string>());
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "{\"list\":[\"\xC0\xEE\xC4\xC8\",\"王\"],\"n\":1,\"name\":\"\xD5\xC5\xCE\xB0\"}",
+                       "{\"a/b\":[\"\xC5\xB7\xD1\xF4\xD0\xDE\"],\"c\":\"ok\"}",
+                       "{\"a\":\"张伟\"}"}));
 }
 
 TEST(Scenario, PartialMatchTakesPartsOfObjectsAndWholeLists) {
