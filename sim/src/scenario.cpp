@@ -162,6 +162,15 @@ void add_builtin_kinds(StepRegistry& r) {
                      ctx.host().system_message(s["kind"].get<int>(), s["text"].get<std::string>());
                    }});
 
+  r.add("chat", {{"chair", "text"}, {},
+                 [](const Json& s, const StepCheck& c) {
+                   c.need_chair(s, "chair");
+                   c.need_text(s, "text");
+                 },
+                 [](const Json& s, StepContext& ctx) {
+                   ctx.host().user_chat(s["chair"].get<int>(), s["text"].get<std::string>());
+                 }});
+
   r.add("back", {{}, {}, nullptr, [](const Json&, StepContext& ctx) { ctx.host().back_key(); }});
   r.add("menu", {{}, {}, nullptr, [](const Json&, StepContext& ctx) { ctx.host().menu_key(); }});
 

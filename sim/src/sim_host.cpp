@@ -722,6 +722,14 @@ void SimHost::system_message(int kind, const std::string& utf8_text) {
   queue("on_system_message", Json::array({kind, gbk}), [=](host::ClientCallbacks& c) { c.on_system_message(kind, gbk); });
 }
 
+void SimHost::user_chat(int chair, const std::string& utf8_text) {
+  auto* p = player(chair);
+  int64_t uid = p ? engine::json::get_int(*p, "user_id", 0) : 0;
+  std::string gbk = text::utf8_to_gbk(utf8_text);
+  queue("on_game_user_chat", Json::array({uid, chair, gbk}),
+        [=](host::ClientCallbacks& c) { c.on_game_user_chat(uid, chair, gbk); });
+}
+
 void SimHost::back_key() {
   deliver("on_click_back", Json::array(), [this] {
     if (!client().on_click_back) throw engine::RuntimeError("module lacks callback on_click_back");

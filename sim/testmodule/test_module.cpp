@@ -144,6 +144,9 @@ struct TestModule {
       report("got on_click_back");
       host->restore_message();
     };
+    client.on_game_user_chat = [this](int64_t uid, int chair, const std::string& gbk) {
+      report("got on_game_user_chat " + std::to_string(uid) + " " + std::to_string(chair) + " " + host->gbk_to_utf8(gbk));
+    };
     client.on_system_message = [this](int kind, const std::string& gbk) {
       report("got on_system_message " + std::to_string(kind) + " " + host->gbk_to_utf8(gbk));
     };

@@ -140,6 +140,8 @@ class SimHost {
   void tip_data(int id, bool show);
   // `utf8_text` goes to the client in GBK.
   void system_message(int kind, const std::string& utf8_text);
+  // Table chat of the player of `chair`, in GBK (the frame takes chat as a frame message instead).
+  void user_chat(int chair, const std::string& utf8_text);
 
   // --- device side: delivered at once -------------------------------------------------------------
   void back_key();
