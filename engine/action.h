@@ -45,7 +45,8 @@ class Action {
   void set_tag(int tag) { tag_ = tag; }
 
  protected:
-  explicit Action(double duration) : duration_(duration < 0 ? 0 : duration) {}
+  // A duration that is not a positive number (NaN included) is none.
+  explicit Action(double duration) : duration_(duration > 0 ? duration : 0) {}
   Node* target_ = nullptr;
   double duration_ = 0;
   int tag_ = kInvalidTag;

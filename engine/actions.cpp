@@ -496,8 +496,9 @@ void RepeatForever::stop() {
 void RepeatForever::step(double dt) {
   if (!target_) return;
   const double d = inner_->duration();
-  if (d <= 0) {
-    // An instant round: once a frame.
+  if (d <= kTimeEpsilon) {
+    // An instant round, or one shorter than the clock tells apart: once a frame (counting such
+    // rounds would never end).
     inner_->update(1);
     if (!target_) return;
     inner_->stop();

@@ -76,7 +76,8 @@ void ArmatureAnimation::update(double dt) {
   }
   if (std::isfinite(dt) && dt > 0) elapsed_ += dt;
   if (loop_) {
-    if (duration_ <= 0) return;  // a looping movement of no length never completes a round
+    // A looping movement of no length (or one the clock cannot tell from none) never completes a round.
+    if (duration_ <= kEpsilon) return;
     while (elapsed_ + kEpsilon >= duration_) {
       elapsed_ = std::max(0.0, elapsed_ - duration_);
       emit(MovementEventType::loop_complete);

@@ -114,4 +114,17 @@ struct Affine {
 inline double lerp(double from, double to, double t) { return from + (to - from) * t; }
 inline Vec2 lerp(const Vec2& from, const Vec2& to, double t) { return from + (to - from) * t; }
 
+// Sums and differences of 64-bit amounts (gold, counts) from the server or the host, held at the
+// ends of the range instead of wrapping.
+inline int64_t saturating_add(int64_t a, int64_t b) {
+  int64_t r;
+  if (!__builtin_add_overflow(a, b, &r)) return r;
+  return b > 0 ? INT64_MAX : INT64_MIN;
+}
+inline int64_t saturating_sub(int64_t a, int64_t b) {
+  int64_t r;
+  if (!__builtin_sub_overflow(a, b, &r)) return r;
+  return b < 0 ? INT64_MAX : INT64_MIN;
+}
+
 }  // namespace engine

@@ -103,7 +103,8 @@ void Scheduler::schedule(const void* target, const std::string& key, Callback fn
   e->target = target;
   e->key = key;
   e->fn = std::move(fn);
-  e->interval = interval > 0 ? interval : 0;
+  // An interval the clock cannot tell from none is every frame; counting its rounds would never end.
+  e->interval = interval > kTimeEpsilon ? interval : 0;
   e->delay = delay > 0 ? delay : 0;
   e->remaining = repeat;
   e->paused = paused;

@@ -437,6 +437,11 @@ inline std::vector<FrameSize> atlas_frames(const std::string& atlas) {
   const Side sides[] = {Side::bottom, Side::left, Side::right, Side::top};
   if (atlas == "cards") {
     for (int v : face_values()) out.push_back({with_num("hand_card_{NUM}.png", v), kOwnFaceW, kOwnFaceH});
+    // The claim bar: six buttons of one size (the row spacing takes the first one's width), the
+    // bar's nine-slice background and the choice panels' body, each larger than its cap insets.
+    for (int n = 1; n <= 6; ++n) out.push_back({with_num("btn_handle_btn_{NUM}.png", n), 144, 136});
+    out.push_back({"btn_handle_handle_bg.png", 480, 136});
+    out.push_back({"btn_handle_bg_hint.png", 496, 140});
     for (Side s : sides) {
       const ImageSizes sz = image_sizes(s, Body::lie);
       for (int v : face_values()) {

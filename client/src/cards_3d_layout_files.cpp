@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "frame/src/module.h"
 #include "host/host.h"
+#include "src/Controls/3D/card_3d_entry.h"
 
 namespace client {
 namespace {
@@ -124,7 +125,7 @@ cards_3d_layout_files::LayoutInfo cards_3d_layout_files::getLayoutInfo(int seat,
   }
   const engine::Json& file = _layout[*slot];
   LayoutInfo info;
-  info.zorder = static_cast<int>(engine::json::get_int(file, "zorder"));
+  info.zorder = layout_int(file, "zorder");
   const LayoutOffset& offset = _layout_offset[*slot];
   info.x = offset.forceX ? offset.x : engine::json::get_number(file, "x");
   info.y = engine::json::get_number(file, "y");

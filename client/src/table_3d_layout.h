@@ -19,6 +19,12 @@ namespace client {
 
 class table_3d_layout {
  public:
+  table_3d_layout() = default;
+  // The countdown's tick lives on the root, which the layer may outlast: it goes with the view.
+  ~table_3d_layout() { stopTick(); }
+  table_3d_layout(const table_3d_layout&) = delete;
+  table_3d_layout& operator=(const table_3d_layout&) = delete;
+
   void init(engine::Node& layer, const engine::Size& visible_size, std::optional<int> background_index);
   // Reloads the background and the table images from the folder of that index; none is
   // "layout3d/table/" itself. Scales and positions stay as built.

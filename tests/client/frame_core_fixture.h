@@ -19,6 +19,7 @@ struct ScriptedHost {
   std::vector<std::pair<int, std::string>> sent;
   std::vector<std::string> toasts;
   std::vector<std::string> calls;
+  std::vector<std::string> http_gets;  // addresses asked for; no reply comes
 
   ScriptedHost() {
     host.get_room_data = [this] { return room; };
@@ -37,6 +38,8 @@ struct ScriptedHost {
     // The host's 0-based views: own chair 2 at view 2, others around it.
     host.switch_to_view_id = [](int chair) { return chair; };
     host.close_game = [this] { calls.push_back("close_game"); };
+    host.make_url = [](const std::string& url) { return url; };
+    host.http_request_get = [this](int, const std::string& address, host::HttpReply) { http_gets.push_back(address); };
   }
 };
 

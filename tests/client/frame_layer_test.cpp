@@ -17,7 +17,6 @@
 #include "frame/src/frame_tools.h"
 #include "frame/src/game_layer_base.h"
 #include "frame/src/module.h"
-#include "frame/src/task_service_standin.h"
 #include "frame/src/tools/frame_event_switch.h"
 #include "frame/src/tools/frame_update_clock.h"
 #include "frame/src/uilayer/frame_windows.h"
@@ -160,7 +159,8 @@ TEST_F(FrameLayerTest, InitStacksTheLayersCreatesTheGameAndAsksForReliefAndTasks
 
   ASSERT_EQ(scripted.sent.size(), 1u);
   EXPECT_EQ(scripted.sent[0], (std::pair<int, std::string>{10012, "\"\""}));
-  EXPECT_EQ(requested_game_tasks(), (std::vector<int64_t>{228}));
+  ASSERT_EQ(scripted.http_gets.size(), 1u);  // the task list, asked for at start-up
+  EXPECT_NE(scripted.http_gets[0].find("/task/list"), std::string::npos);
   EXPECT_EQ(get_frame_logic().get_user_count(), 4);
   EXPECT_EQ(get_frame_tools().get_visibleSize().width, 1334);
 }

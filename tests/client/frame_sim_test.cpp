@@ -8,7 +8,6 @@
 #include "frame/src/frame_layer.h"
 #include "frame/src/frame_logic.h"
 #include "frame/src/module.h"
-#include "frame/src/task_service_standin.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "sim/sim_host.h"
 
@@ -43,7 +42,7 @@ TEST_F(FrameThroughSimHost, StartsTicksAndTearsDownCleanly) {
   ASSERT_FALSE(h.sent().empty());
   EXPECT_EQ(h.sent()[0].id, 10012);
   EXPECT_EQ(h.sent()[0].text, "\"\"");
-  EXPECT_EQ(requested_game_tasks(), (std::vector<int64_t>{228}));
+  EXPECT_EQ(h.log().count("http_request_get"), 1u);  // the task list, asked for at start-up
   EXPECT_EQ(get_frame_logic().get_gift_info(), (std::vector<double>{1, 2}));
 
   h.advance(3.05);

@@ -432,3 +432,31 @@ TEST(FrameToolsInModule, ARequiredFunctionTheHostLacksReachesTheGuardOnceAndTheC
   EXPECT_EQ(client.scripted.sent.back(), (std::pair<int, std::string>(1000, "\"\"")));
   EXPECT_EQ(client.scripted.online_log.size(), 1u);
 }
+
+TEST(FrameToolsInModule, CallbacksTheHostCallsLaterAreGuardedLikeAnyEntryPoint) {
+  client::testing::LoadedClient client;
+  std::vector<host::MessageBox> boxes;
+  std::vector<host::ShareProgram> shares;
+  client.scripted.host.show_message_box = [&](const host::MessageBox& b) { boxes.push_back(b); };
+  client.scripted.host.share_wechat_program = [&](const host::ShareProgram& s) { return shares.push_back(s), 1; };
+  client::frame_tools& tools = client::get_frame_tools();
+  int cancelled = 0;
+  tools.show_message_box(
+      "x", std::nullopt, 1, "ok", "cancel", [](const Json&, const Json&) { throw engine::RuntimeError("box ok broke"); },
+      [&](const Json&, const Json&) { ++cancelled; });
+  tools.show_message_box("y");  // no callbacks: the host gets none
+  tools.share_wechat_program("t", "c", "a", "i", "p", 0, [](const Json&) { throw engine::RuntimeError("share broke"); });
+  ASSERT_EQ(boxes.size(), 2u);
+  ASSERT_EQ(shares.size(), 1u);
+  EXPECT_FALSE(boxes[1].on_ok || boxes[1].on_cancel);
+
+  // The host calling back meets no exception; each error reaches the handler once.
+  EXPECT_NO_THROW(boxes[0].on_ok(nullptr, nullptr));
+  EXPECT_NO_THROW(shares[0].callback(Json{{"result", 1}}));
+  boxes[0].on_cancel(nullptr, nullptr);
+  EXPECT_EQ(cancelled, 1);
+  ASSERT_EQ(client.scripted.online_log.size(), 2u);
+  EXPECT_EQ(client.scripted.online_log[0].rfind("box ok broke", 0), 0u);
+  EXPECT_NE(client.scripted.online_log[0].find("message box: ok"), std::string::npos);
+  EXPECT_EQ(client.scripted.online_log[1].rfind("share broke", 0), 0u);
+}

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/error.h"
 #include "engine/json.h"
 #include "engine/log.h"
@@ -211,7 +213,8 @@ TEST(TileLayoutFiles, EntryCheckLeavesAPositionUndrawn) {
 }
 
 TEST(TileLayoutFiles, BrokenFilesLeaveTheTableWithoutThoseTilesOnly) {
-  const fs::path dir = fs::temp_directory_path() / "tile_layout_broken";
+  // Its own folder per process: the two presets, and other checkouts, run the suite at the same time.
+  const fs::path dir = fs::temp_directory_path() / ("tile_layout_broken-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   // out_left is not JSON, out_top is a JSON array, hua_left lacks its list, heap_top is empty, and
@@ -220,7 +223,7 @@ TEST(TileLayoutFiles, BrokenFilesLeaveTheTableWithoutThoseTilesOnly) {
   std::ofstream(dir / "layout_out_cards_top.json") << "[1, 2]";
   std::ofstream(dir / "layout_hua_cards_left.json") << R"({"x": 5, "y": 7, "zorder": 3})";
   std::ofstream(dir / "layout_heap_cards_top.json") << "  \n";
-  std::ofstream(dir / "layout_wall_cards_top.json") << R"({"items_17": [{"id": 0}], "items_2": 4})";
+  std::ofstream(dir / "layout_wall_cards_top.json") << R"({"items_17": [{"id": 0}], "items_2": 4, "zorder": 9e18})";
 
   engine::log::Capture log;
   cards_3d_layout_files files;
@@ -236,7 +239,9 @@ TEST(TileLayoutFiles, BrokenFilesLeaveTheTableWithoutThoseTilesOnly) {
   EXPECT_EQ(hua.entry, nullptr);
   EXPECT_DOUBLE_EQ(hua.y, 7);
   EXPECT_EQ(hua.zorder, 3);
-  EXPECT_NE(files.getLayoutInfo(U::up, "wall", "items_17", 1).entry, nullptr);
+  const auto wall = files.getLayoutInfo(U::up, "wall", "items_17", 1);
+  EXPECT_NE(wall.entry, nullptr);
+  EXPECT_EQ(wall.zorder, 0);  // a draw order out of range counts as none
   EXPECT_EQ(files.getLayoutInfo(U::up, "wall", "items_2", 1).entry, nullptr);  // a list that is not one
   EXPECT_EQ(files.getLayoutInfo(U::right, "show", "items_5", 1).entry, nullptr);
   fs::remove_all(dir);

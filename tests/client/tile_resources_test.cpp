@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/json.h"
+#include "src/Controls/3D/CHandleSelect3D.h"
 #include "src/Controls/3D/card_3d_frames.h"
 #include "src/cards_3d_config.h"
 #include "src/table_3d_parts.h"
@@ -116,6 +117,25 @@ TEST(TileResources, EveryNameTheTileWidgetsAndTheOwnHandProduceIsAFrame) {
   for (auto body : {F::self_laid_body, F::self_stand_body, F::self_back}) {
     EXPECT_EQ(frames.at(std::string(body)).w, 72);
     EXPECT_EQ(frames.at(std::string(body)).h, 108);
+  }
+}
+
+TEST(TileResources, ClaimBarFramesExistAndTheButtonsShareOneSize) {
+  const auto frames = tile_frames();
+  ASSERT_TRUE(frames.count(CHandleSelect3D::BackgroundFrame));
+  ASSERT_TRUE(frames.count(CHandleSelect3D::HintFrame));
+  // Nine-slice pictures must be larger than their cap insets.
+  EXPECT_GT(frames.at(CHandleSelect3D::BackgroundFrame).w, 110 + 260);
+  EXPECT_GE(frames.at(CHandleSelect3D::BackgroundFrame).h, 136);
+  EXPECT_GT(frames.at(CHandleSelect3D::HintFrame).w, 48 + 400);
+  EXPECT_GT(frames.at(CHandleSelect3D::HintFrame).h, 50 + 40);
+  const std::string first = CHandleSelect3D::buttonFrame(1);
+  ASSERT_TRUE(frames.count(first));
+  for (int i = HandleButtonIndex::Chi; i <= HandleButtonIndex::Pass; ++i) {
+    const std::string name = CHandleSelect3D::buttonFrame(i);
+    ASSERT_TRUE(frames.count(name)) << name;
+    EXPECT_EQ(frames.at(name).w, frames.at(first).w) << name;
+    EXPECT_EQ(frames.at(name).h, frames.at(first).h) << name;
   }
 }
 

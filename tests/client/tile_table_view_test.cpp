@@ -259,6 +259,14 @@ TEST_F(TableViewTest, CountdownRunsOnTheTenthSecondTick) {
   EXPECT_EQ(time_up, 2);
   EXPECT_EQ(view.timeLabel()->string(), "00");
 
+  // A view that goes while its layer stays takes its tick with it.
+  {
+    table_3d_layout gone;
+    gone.init(*layer, {1334, 750}, std::nullopt);
+    gone.setTime(5, true);
+  }
+  engine::director().advance(1.0);
+
   view.setTime(9, true);
   view.destroy();
   engine::director().advance(1.0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/actions.h"
+#include "engine/armature_animation.h"
 #include "engine/callback.h"
 #include "engine/director.h"
 #include "engine/error.h"
@@ -340,6 +341,32 @@ TEST_F(ActionCore, CallbacksGoThroughTheGuard) {
   node->run_action(MoveBy::create(1, {10, 0}));
   director().step(1);
   EXPECT_EQ(node->position(), Vec2(20, 0));
+}
+
+// Durations too short for the clock to tell from none, or no number at all, run once a frame
+// instead of counting rounds for ever.
+TEST_F(ActionCore, WorkShorterThanTheClockCanTellRunsOnceAFrame) {
+  int rounds = 0, ticks = 0;
+  node->run_action(RepeatForever::create(
+      Sequence::create({DelayTime::create(1e-12), CallFunc::create([&] { ++rounds; })})));
+  node->schedule([&](double) { ++ticks; }, "tiny", 1e-12);
+  node->run_action(MoveBy::create(std::nan(""), {5, 0}));
+  steps(3, 1.0 / 60);
+  EXPECT_EQ(rounds, 3);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_EQ(node->position(), Vec2(5, 0));
+
+  auto data = std::make_shared<ArmatureData>();
+  data->movements.push_back(MovementData{"spin", 0, 1e-12, true});
+  ArmatureAnimation spin(data);
+  int loops = 0;
+  spin.set_movement_event_call_func([&](Armature*, MovementEventType t, const std::string&) {
+    loops += t == MovementEventType::loop_complete;
+  });
+  spin.play("spin");
+  for (int i = 0; i < 3; ++i) spin.update(1.0 / 60);
+  EXPECT_TRUE(spin.is_playing());
+  EXPECT_EQ(loops, 0);
 }
 
 }  // namespace

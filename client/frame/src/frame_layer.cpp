@@ -14,7 +14,8 @@
 #include "frame/src/frame_tools.h"
 #include "frame/src/game_layer_base.h"
 #include "frame/src/module.h"
-#include "frame/src/task_service_standin.h"
+#include "frame/src/frame_messages.h"
+#include "frame/src/frame_window_services.h"
 #include "frame/src/tools/frame_update_clock.h"
 #include "frame/src/tools/screen_ratio.h"
 #include "frame/src/uilayer/frame_windows.h"
@@ -54,10 +55,7 @@ void frame_layer::init(host::Layer layer, VisibleSize size) {
   get_frame_logic().init();
   main_layer = std::move(layer);
   visibleSize = size;
-  if (Frame_Test_Win) {
-    m_test_win = frame_test_win::create(size);
-    main_layer->add_child(m_test_win, LAYER_ZORDER::test_win);
-  }
+  if (Frame_Test_Win) start_test_win();
 
   bg_layout = make_layer(main_layer, LAYER_ZORDER::bg);
   update_clock = frame_update_clock::create();
@@ -97,7 +95,7 @@ void frame_layer::init(host::Layer layer, VisibleSize size) {
   top_layout->add_child(m_redpack_rain);
   m_redpack_rain->init(size);
 
-  request_game_task(get_frame_logic().get_game_id(), nullptr);
+  tools.request_game_task(get_frame_logic().get_game_id(), nullptr);
 }
 
 void frame_layer::loadPlist() {
@@ -185,39 +183,24 @@ void frame_layer::on_click_back() {
 }
 
 void frame_layer::on_menu_btn_back() {
+  // The exit window opens through the service, so it also shows the own changes and the tasks.
   if (get_frame_logic().get_game_status() == FRAME_USER_STATUS::US_FREE) {
-    get_exit_win().open_window(std::nullopt, nullptr);
+    windows().open_exit_win(nullptr, std::nullopt);
     return;
   }
-  frame_hint_win::Data data;
-  data.str_con = "当前正在游戏中，是否返回大厅？";
-  data.type = 1;
-  data.str_left = "确定";
-  data.str_right = "取消";
-  data.callback_left = [] { get_frame_tools().close_game(); };
-  frame_hint_win& hint = get_hint_win();
-  hint.set_data(data);
-  hint.show_window(true);
+  windows().open_hint_win(engine::Json{{"str_con", "当前正在游戏中，是否返回大厅？"}, {"type", 1}},
+                          [] { get_frame_tools().close_game(); });
 }
 
-// Frame messages (above 10000) are the frame's own and never reach the game; their handlers come
-// with the frame's message dispatch.
-void frame_layer::on_game_message(int id, const std::string& data) {
-  if (id > 10000) {
-    engine::log::print("frame message " + std::to_string(id) + " not handled");
-    return;
-  }
-  game_layer->on_game_message(id, data);
-}
+// Frame messages (above 10000) are the frame's own and never reach the game.
+void frame_layer::on_game_message(int id, const std::string& data) { dispatch_frame_message(*this, id, data); }
 
 void frame_layer::on_push_data(int param_id, const std::string& param_data) {
-  game_layer->on_push_data(param_id, param_data);
+  dispatch_push_data(*this, param_id, param_data);
 }
 
 void frame_layer::on_push_lobby_data(const std::string& param_id, int64_t userid, const std::string& param_data) {
-  if (param_id == "MSM_CALLBACK_SHARE" && game_layer->has_callback_share()) {
-    game_layer->on_callback_share(param_id, userid, param_data);
-  }
+  dispatch_push_lobby_data(*this, param_id, userid, param_data);
 }
 
 // ---- windows ----
@@ -250,14 +233,23 @@ void frame_layer::play_gift(int64_t view_from, int64_t view_to, int64_t gift_id,
   gift_play->play_gift_times(view_from, view_to, gift_id, gift_count, scale);
 }
 
+void frame_layer::start_test_win() {
+  if (m_test_win || !main_layer) return;
+  m_test_win = frame_test_win::create(visibleSize);
+  m_test_win->set_position(170, 160);
+  main_layer->add_child(m_test_win, LAYER_ZORDER::test_win);
+}
+
 void frame_layer::add_test_win_text(const std::string& text) {
   engine::log::print(text);
   if (m_test_win) m_test_win->add_text(text);
 }
 
-void frame_layer::close_broke_win_with_gold_up() {
-  // The broke offers belong to the frame's windows, made when the player first goes broke; none
-  // is open before that.
+void frame_layer::close_broke_win_with_gold_up() { windows().close_broke_win_with_gold_up(); }
+
+frame_window_services& frame_layer::windows() {
+  if (!m_windows) m_windows = std::make_unique<frame_window_services>(*this);
+  return *m_windows;
 }
 
 // ---- the tick and the tear-down ----
@@ -289,6 +281,7 @@ void frame_layer::destroy() {
     for (auto& window : user_info_other_list) {
       if (window) window->destroy();
     }
+    if (m_windows) m_windows->destroy_info_windows();
   });
   unLoadplist();
   if (update_clock) {

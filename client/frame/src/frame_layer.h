@@ -31,6 +31,7 @@ class frame_test_win;
 class frame_hint_win;
 class frame_exit_win;
 class frame_window;
+class frame_window_services;
 
 // The z-orders of the frame's layers over the host's scene layer.
 namespace LAYER_ZORDER {
@@ -81,6 +82,8 @@ class frame_layer {
   void show_chat(int64_t view, int64_t chat);
   // Gift flights between two views (1 to 4).
   void play_gift(int64_t view_from, int64_t view_to, int64_t gift_id, int64_t gift_count, double scale = 1);
+  // The debug text window, made once over everything (at start-up only when switched on).
+  void start_test_win();
   // Prints the text and appends it to the debug text window when that window is open.
   void add_test_win_text(const std::string& text);
   // Closes the broke offers once the own gold is back (the offers are made on first use).
@@ -112,6 +115,8 @@ class frame_layer {
   // The windows of the window layer, made on first use.
   frame_hint_win& get_hint_win();
   frame_exit_win& get_exit_win();
+  // The window services (the frame's popups beyond the hint and exit windows), made on first use.
+  frame_window_services& windows();
 
  private:
   double m_screenGap = 0;
@@ -139,6 +144,7 @@ class frame_layer {
   // Information windows of other players, one slot per chair (made on first use).
   std::vector<std::shared_ptr<frame_window>> user_info_other_list;
   std::shared_ptr<frame_window> m_user_info_self;
+  std::unique_ptr<frame_window_services> m_windows;
   bool destroyed_ = false;
 };
 

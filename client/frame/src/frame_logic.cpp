@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/math.h"
 #include "frame/src/frame_config.h"
 #include "frame/src/frame_tools.h"
 #include "frame/src/module.h"
@@ -216,7 +217,7 @@ void frame_logic::set_alms_data(const std::optional<Record>& record) {
 
 void frame_logic::award_count_change(int64_t change) {
   if (!alms_data_.is_object() || !engine::json::has(alms_data_, "times")) return;
-  alms_data_["times"] = get_int(alms_data_, "times") + change;
+  alms_data_["times"] = engine::saturating_add(get_int(alms_data_, "times"), change);
 }
 
 void frame_logic::set_original_data(const std::optional<Record>& record) {
@@ -227,9 +228,9 @@ Record frame_logic::get_self_data_changed() const {
   Record changed = {{"charm", 0}, {"gold", 0}, {"score", 0}};
   auto self = get_self_user_data();
   if (!self || !original_data_.is_object() || original_data_.empty()) return changed;
-  changed["charm"] = get_int(*self, "charm") - get_int(original_data_, "charm");
-  changed["gold"] = get_int(*self, "gold") - get_int(original_data_, "gold");
-  changed["score"] = get_int(*self, "socre") - get_int(original_data_, "score");
+  changed["charm"] = engine::saturating_sub(get_int(*self, "charm"), get_int(original_data_, "charm"));
+  changed["gold"] = engine::saturating_sub(get_int(*self, "gold"), get_int(original_data_, "gold"));
+  changed["score"] = engine::saturating_sub(get_int(*self, "socre"), get_int(original_data_, "score"));
   return changed;
 }
 
@@ -241,8 +242,9 @@ int64_t frame_logic::get_self_gold() const {
 int64_t frame_logic::get_self_all_gold() const {
   auto self = get_self_user_data();
   if (!self) return 0;
-  int64_t bank = engine::json::has(alms_data_, "bank") ? get_int(alms_data_, "bank") : 1000000;
-  return get_int(*self, "gold") + bank;
+  // A bank the server leaves out (or sends as null) counts as 1000000.
+  int64_t bank = get_int(alms_data_, "bank", 1000000);
+  return engine::saturating_add(get_int(*self, "gold"), bank);
 }
 
 // ---- hand result ----

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/log.h"
+#include "frame/src/error_handler.h"
 #include "frame/src/frame_config.h"
 #include "frame/src/frame_logic.h"
 #include "frame/src/tools/frame_event_switch.h"
@@ -64,6 +65,14 @@ engine::Json without_nulls(const engine::Json& v) {
 
 std::string text_or_empty(const engine::Json& v) { return v.is_string() ? v.get<std::string>() : std::string(); }
 
+// The host calls a callback it was handed later, on its own: that call is an entry point into the
+// client like any host callback, so an error in it ends there and reaches the error handler.
+template <class... A>
+std::function<void(A...)> guarded_callback(std::function<void(A...)> callback, const char* where) {
+  if (!callback) return nullptr;
+  return [callback = std::move(callback), where](A... args) { run_guarded(where, [&] { callback(args...); }); };
+}
+
 host::MessageBox make_box(const std::string& content, std::optional<std::string> title, std::optional<int64_t> type,
                           const std::string& ok, const std::string& cancel, host::BoxCallback on_ok,
                           host::BoxCallback on_cancel, const engine::Json& param1, const engine::Json& param2) {
@@ -73,8 +82,8 @@ host::MessageBox make_box(const std::string& content, std::optional<std::string>
   box.type = narrow(type.value_or(0), "message box type");
   box.ok_text = ok;
   box.cancel_text = cancel;
-  box.on_ok = std::move(on_ok);
-  box.on_cancel = std::move(on_cancel);
+  box.on_ok = guarded_callback(std::move(on_ok), "message box: ok");
+  box.on_cancel = guarded_callback(std::move(on_cancel), "message box: cancel");
   box.param1 = param1;
   box.param2 = param2;
   return box;
@@ -451,13 +460,15 @@ int64_t frame_tools::share_wechat_program(const std::string& title, const std::s
                                           const std::string& param, int64_t target, ShareCallback callback) const {
   if (!host_.share_wechat_program) return 0;
   return host_.share_wechat_program(
-      host::ShareProgram{title, content, address, image, param, narrow(target, "share target"), std::move(callback)});
+      host::ShareProgram{title, content, address, image, param, narrow(target, "share target"),
+                         guarded_callback(std::move(callback), "share reply")});
 }
 
 int64_t frame_tools::share_wechat_image(const std::string& image, int64_t target, ShareCallback callback) const {
   if (!host_.share_wechat_image) return 0;
   return host_.share_wechat_image(host::ShareProgram{std::nullopt, std::nullopt, std::nullopt, image, std::nullopt,
-                                                     narrow(target, "share target"), std::move(callback)});
+                                                     narrow(target, "share target"),
+                                                     guarded_callback(std::move(callback), "share reply")});
 }
 
 // ---- message boxes and toasts ----

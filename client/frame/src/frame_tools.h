@@ -23,11 +23,18 @@
 #include "host/host.h"
 #include "host/presence.h"
 
+namespace engine {
+class Node;
+class Button;
+}  // namespace engine
+
 namespace client {
 
 class frame_layer;
 class frame_logic;
 class frame_event_switch;
+class frame_task_win;
+class frame_user_head;
 
 // Width and height of the visible screen in design points.
 using VisibleSize = engine::Size;
@@ -231,9 +238,102 @@ class frame_tools {
   bool find_game_list(int64_t game_id) const;
   void write_online_logs(const std::string& text) const;
 
-  // ---- HTTP task services ----
-  // The task list, task award, prop use and bought award services, with `make_url`,
-  // `get_url_data`, `http_request_get` and `http_request_post`, join here.
+  // ---- HTTP task services (frame_tools_tasks.cpp) ----
+
+  // A service's answer to its caller: the task records, the award result, 1, a failure code or -1.
+  using TaskCallback = std::function<void(const engine::Json& result)>;
+  // The task list of a game (every game for 0), stored whole in the frame state. True.
+  bool request_game_task(int64_t game_id, TaskCallback callback = nullptr);
+  // Claims a task's award; false (nothing sent) without a task id.
+  bool request_task_award(std::optional<int64_t> task_id, TaskCallback callback, const engine::Json& task_model);
+  // Uses a prop; false (nothing sent) without a prop id.
+  bool request_use_prop(std::optional<int64_t> prop_id, std::optional<std::string> param, TaskCallback callback);
+  // Collects a bought award; the host shows it. True.
+  bool requestBuyAward(const std::string& award_key);
+  // The wrappers as such (the services call the host directly).
+  std::optional<std::string> make_url(const std::string& url_template) const;
+  std::string get_url_data(int64_t url_id) const;
+  void http_request_get(int64_t tag, const std::string& address, host::HttpReply callback) const;
+  void http_request_post(int64_t tag, const std::string& address, const std::string& data,
+                         host::HttpReply callback) const;
+
+  // ---- the frame's services for games (frame_tools_api.cpp) ----
+
+  // Sound through the engine's sound player; none paths play nothing.
+  std::optional<int64_t> playEffect(const std::optional<std::string>& path, bool loop = false) const;
+  void playBackground(const std::optional<std::string>& path) const;
+  void endBackground() const;
+  void stopAllEffects() const;
+  void stopEffect(int64_t id) const;
+  // Named events; the callback gets (data, parameter).
+  using EventCallback = std::function<std::optional<int64_t>(const engine::Json& data, const engine::Json& param)>;
+  int64_t add_event_listen(std::string_view event_name, EventCallback callback, engine::Json param = nullptr);
+  void delete_event_listen(std::string_view event_name, int64_t listener_id);
+  void call_event(std::string_view event_name, const engine::Json& data = nullptr);
+  // Frame data.
+  double get_screen_gap() const;
+  int64_t get_game_id() const;
+  int64_t get_chair_count() const;
+  bool is_score_kind() const;
+  std::shared_ptr<engine::Button> get_a_btn() const;
+  // The JSON text of a value, "" for none; the decoded value, an empty record for none or "".
+  std::string encode(const std::optional<engine::Json>& value) const;
+  engine::Json decode(const std::optional<std::string>& text) const;
+  // The last level whose `score` does not exceed the score (the first when none does); none
+  // without levels. The entry carries its position from 1 as `id`.
+  std::optional<engine::Json> get_score_level(int64_t score) const;
+  static std::optional<engine::Json> get_score_level(int64_t score, const engine::Json& levels);
+  // The frame's layers.
+  void addChild_to_window_layout(const std::shared_ptr<engine::Node>& node) const;
+  void addChild_to_top_layout(const std::shared_ptr<engine::Node>& node, std::optional<int> z = std::nullopt) const;
+  void addChild_to_mid_layout(const std::shared_ptr<engine::Node>& node, std::optional<int> z = std::nullopt) const;
+  // Windows and widgets of the frame object.
+  void set_bg_img(const std::string& path) const;
+  void open_config_win(int64_t win_type) const;
+  void open_hint_win(const engine::Json& data, std::function<void()> callback_left = nullptr,
+                     std::function<void()> callback_right = nullptr) const;
+  void open_user_info_win_with_chair(int64_t chair) const;
+  void open_user_info_win_with_userid(int64_t user_id) const;
+  bool is_user_info_win_open(int64_t chair) const;
+  void close_other_user_info_win(std::optional<int64_t> chair) const;
+  void open_other_user_info_detail(int64_t user_id) const;
+  void init_other_user_info_win_data(const engine::Json& list) const;
+  void open_chat_win(int64_t side) const;
+  int64_t is_chat_win_open() const;
+  void close_chat_win() const;
+  void open_task_win(std::optional<double> scale = std::nullopt, std::optional<int64_t> game_id = std::nullopt) const;
+  void close_task_win() const;
+  std::shared_ptr<frame_task_win> get_task_win() const;
+  void open_exit_win(std::function<void()> exit_callback, std::optional<engine::Json> data) const;
+  void open_single_report_win(int64_t user_id, const std::string& name) const;
+  void open_report_win() const;
+  void open_broke_win() const;
+  void close_broke_win_with_gold_up() const;
+  void get_relief_gold() const;
+  void init_chat_play(const engine::Json& list) const;
+  void init_game_chat(std::vector<std::string> list, int64_t wait_seconds);
+  void init_gift_pos(std::optional<std::vector<engine::Vec2>> places) const;
+  void show_chat(int64_t view, int64_t chat_id) const;
+  void play_gift(int64_t view_from, int64_t view_to, int64_t gift, int64_t count, std::optional<double> scale = std::nullopt) const;
+  std::shared_ptr<frame_user_head> create_head_item() const;
+  void set_redpack_win_size(double width, double height) const;
+  void set_redpack_win_pos(double x, double y) const;
+  void set_redpack_hint_pos(double x, double y) const;
+  void reset_btn_new_player(std::optional<std::string> path, std::optional<double> x, std::optional<double> y,
+                            std::optional<double> scale) const;
+  void set_btn_new_player_visible(bool shown) const;
+  void set_qiu_qian_btn_pos(std::optional<double> x, std::optional<double> y, std::optional<double> scale) const;
+  void set_btn_qiu_qian_visible(bool shown) const;
+  void play_oracle_gold_ani(std::optional<engine::Vec2> end) const;
+  void add_test_win_text(const std::optional<std::string>& text) const;
+  // The frame's back handling: the exit window while the table is free, else the question
+  // whether to return to the hall.
+  void on_menu_btn_back() const;
+  // True when the player lacks gold for the room (opening the broke guide).
+  bool is_short_of_gold() const;
+  void test_add_broke_log(const std::string& handle) const;
+  // Now in epoch seconds, from the host's local time (the local clock without the host).
+  int64_t get_epoch_seconds() const;
 
  private:
   host::Host& host_;

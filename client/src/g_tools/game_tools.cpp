@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "frame/src/frame_tools.h"
+#include "frame/src/module.h"
+
 namespace client::game_tools {
 namespace {
 
@@ -69,5 +72,67 @@ std::optional<std::string> encode(const engine::Json& value) {
   if (value.is_string() && value.get_ref<const std::string&>().empty()) return std::nullopt;
   return engine::json::dump(value);
 }
+
+engine::Json decode_record(std::optional<std::string_view> text, std::string_view what) {
+  engine::Json value = decode(text, what);
+  // An empty request travels as the JSON text "" and means no data.
+  if (value.is_string() && value.get_ref<const std::string&>().empty()) return engine::Json::object();
+  if (!value.is_object()) throw engine::RuntimeError(std::string(what) + ": not a record");
+  return value;
+}
+
+namespace {
+const engine::Json* present(const engine::Json& obj, std::string_view key) {
+  if (!obj.is_object()) return nullptr;
+  auto it = obj.find(key);
+  if (it == obj.end() || it->is_null()) return nullptr;
+  return &*it;
+}
+[[noreturn]] void wrong(std::string_view key, const char* kind) {
+  throw engine::RuntimeError("field '" + std::string(key) + "' is not " + kind);
+}
+}  // namespace
+
+std::optional<int64_t> field_int(const engine::Json& obj, std::string_view key) {
+  const engine::Json* v = present(obj, key);
+  if (v == nullptr) return std::nullopt;
+  auto n = engine::json::as_int(*v);
+  if (!n) wrong(key, "an integer");
+  return n;
+}
+
+std::optional<std::string> field_string(const engine::Json& obj, std::string_view key) {
+  const engine::Json* v = present(obj, key);
+  if (v == nullptr) return std::nullopt;
+  if (!v->is_string()) wrong(key, "a text");
+  return v->get<std::string>();
+}
+
+const engine::Json* field_array(const engine::Json& obj, std::string_view key) {
+  const engine::Json* v = present(obj, key);
+  if (v != nullptr && !v->is_array()) wrong(key, "a list");
+  return v;
+}
+
+const engine::Json* field_object(const engine::Json& obj, std::string_view key) {
+  const engine::Json* v = present(obj, key);
+  if (v != nullptr && !v->is_object()) wrong(key, "a record");
+  return v;
+}
+
+int64_t item_int(const engine::Json& item, std::string_view what) {
+  auto n = engine::json::as_int(item);
+  if (!n) throw engine::RuntimeError(std::string(what) + ": an entry is not an integer");
+  return *n;
+}
+
+int64_t switch_to_view_id(int64_t chair) {
+  int64_t view = get_frame_tools().switch_to_view_id(chair);
+  return view == 0 ? 4 : view;
+}
+
+int64_t switch_to_chair_id(int64_t view) { return get_frame_tools().switch_to_chair_id(view == 4 ? 0 : view); }
+
+void send_data(int64_t id, const engine::Json& payload) { get_frame_tools().send_data(id, payload); }
 
 }  // namespace client::game_tools

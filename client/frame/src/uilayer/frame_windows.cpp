@@ -1,5 +1,6 @@
 #include "frame/src/uilayer/frame_windows.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/actions.h"
@@ -72,6 +73,7 @@ void frame_window::show_window(bool show, bool animate) {
 // ---- frame_mid_ui ----
 
 void frame_mid_ui::init(VisibleSize size, double screen_gap) {
+  size_ = size;
   btn_new_player_ = engine::Node::create();
   btn_new_player_->set_position(size.width - 60, 250);
   btn_new_player_->set_visible(false);
@@ -88,6 +90,26 @@ void frame_mid_ui::update_second() {
   if (calls_ % 3 == 0) ++checks_;
   ++calls_;
 }
+
+void frame_mid_ui::set_btn_qiu_qian_pos(std::optional<double> x, std::optional<double> y, std::optional<double> scale) {
+  if (scale) btn_qiu_qian_->set_scale(*scale);
+  if (x && y) btn_qiu_qian_->set_position(*x, *y);
+}
+
+void frame_mid_ui::set_btn_qiu_qian_visible(bool shown) { btn_qiu_qian_->set_visible(shown); }
+
+void frame_mid_ui::play_gold_ani(std::optional<engine::Vec2> start, std::optional<engine::Vec2> end) {
+  if (!start || !end || !btn_qiu_qian_->is_visible()) return;
+  ++gold_anis_;
+}
+
+void frame_mid_ui::reset_btn_new_player(std::optional<std::string> /*path*/, std::optional<double> x,
+                                        std::optional<double> y, std::optional<double> scale) {
+  if (scale) btn_new_player_->set_scale(*scale);
+  btn_new_player_->set_position(x.value_or(size_.width - 60), y.value_or(250));
+}
+
+void frame_mid_ui::set_btn_new_player_visible(bool shown) { btn_new_player_->set_visible(shown); }
 
 // ---- frame_gift_play ----
 
@@ -123,9 +145,29 @@ void frame_chat_player::show_emotion_ani(int64_t view, int64_t emotion) {
 void frame_redpack_rain_hint::setStartTime(int64_t start_time, std::string text) {
   start_time_ = start_time;
   text_ = std::move(text);
+  refresh();
 }
 
-void frame_redpack_rain_hint::update_second() { ++calls_; }
+void frame_redpack_rain_hint::update_second() {
+  ++calls_;
+  if (is_visible()) refresh();
+}
+
+void frame_redpack_rain_hint::refresh() {
+  int64_t left = start_time_ - get_frame_tools().get_epoch_seconds();
+  if (left <= 0) {
+    shown_.clear();
+    set_visible(false);
+    return;
+  }
+  char clock[32];
+  std::snprintf(clock, sizeof clock, "%02lld:%02lld", static_cast<long long>(left / 60), static_cast<long long>(left % 60));
+  shown_ = text_;
+  for (size_t at = shown_.find("{TIME}"); at != std::string::npos; at = shown_.find("{TIME}", at + 5)) {
+    shown_.replace(at, 6, clock);
+  }
+  set_visible(true);
+}
 
 void frame_redpack_rain::init(VisibleSize size) {
   set_content_size(size.width, size.height);
@@ -134,6 +176,8 @@ void frame_redpack_rain::init(VisibleSize size) {
 }
 
 void frame_redpack_rain::play_redpack(int64_t packet_id) {
+  packet_id_ = packet_id;
+  set_visible(true);
   engine::log::print("red-packet rain " + std::to_string(packet_id));
 }
 
@@ -163,6 +207,8 @@ void frame_exit_win::open_window(std::optional<engine::Json> /*data*/, std::func
   exit_callback_ = std::move(exit_callback);
   show_window(true);
 }
+
+void frame_exit_win::update_task(int64_t game_id) { get_frame_tools().request_game_task(game_id); }
 
 void frame_exit_win::press_leave() {
   auto callback = exit_callback_;

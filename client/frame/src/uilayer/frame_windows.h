@@ -56,10 +56,25 @@ class frame_mid_ui : public engine::Node {
   void update_second();
   int64_t check_count() const { return checks_; }
   int64_t update_count() const { return calls_; }
+  // The oracle button: scaled when a scale is given, placed when both coordinates are.
+  void set_btn_qiu_qian_pos(std::optional<double> x, std::optional<double> y, std::optional<double> scale);
+  void set_btn_qiu_qian_visible(bool shown);
+  engine::Vec2 get_btn_qiu_qian_pos() const { return btn_qiu_qian_->position(); }
+  bool btn_qiu_qian_visible() const { return btn_qiu_qian_->is_visible(); }
+  // Ten coins from the start to the end; nothing without both or while the oracle button is hidden.
+  void play_gold_ani(std::optional<engine::Vec2> start, std::optional<engine::Vec2> end);
+  int64_t gold_animations() const { return gold_anis_; }
+  // The new-player button: image, scale and place (each coordinate defaulting to its first place).
+  void reset_btn_new_player(std::optional<std::string> path, std::optional<double> x, std::optional<double> y,
+                            std::optional<double> scale);
+  void set_btn_new_player_visible(bool shown);
+  const engine::Node& btn_new_player() const { return *btn_new_player_; }
 
  private:
   std::shared_ptr<engine::Node> btn_new_player_;
   std::shared_ptr<engine::Node> btn_qiu_qian_;
+  VisibleSize size_;
+  int64_t gold_anis_ = 0;
   int64_t calls_ = 0;
   int64_t checks_ = 0;
 };
@@ -113,13 +128,18 @@ class frame_redpack_rain_hint : public engine::Node {
  public:
   static std::shared_ptr<frame_redpack_rain_hint> create() { return std::make_shared<frame_redpack_rain_hint>(); }
   void init() { set_visible(false); }
+  // Shows the text, "{TIME}" as the remaining mm:ss, while the start time has not passed; else hides.
   void setStartTime(int64_t start_time, std::string text);
   void update_second();
   int64_t update_count() const { return calls_; }
+  int64_t start_time() const { return start_time_; }
+  const std::string& shown_text() const { return shown_; }
 
  private:
+  void refresh();
   int64_t start_time_ = 0;
   std::string text_;
+  std::string shown_;
   int64_t calls_ = 0;
 };
 
@@ -130,6 +150,10 @@ class frame_redpack_rain : public engine::Node {
   void init(VisibleSize size);
   void set_win_size(double width, double height) { set_content_size(width, height); }
   void play_redpack(int64_t packet_id);
+  int64_t packet_id() const { return packet_id_; }
+
+ private:
+  int64_t packet_id_ = 0;
 };
 
 // The hint window: content and one or two buttons.
@@ -162,11 +186,17 @@ class frame_exit_win : public frame_window {
   static std::shared_ptr<frame_exit_win> create(VisibleSize size);
   void set_exit_callback(std::function<void()> callback) { exit_callback_ = std::move(callback); }
   void open_window(std::optional<engine::Json> data, std::function<void()> exit_callback);
+  // The own charm, gold and score changes since entry.
+  void set_change_data(engine::Json change) { change_ = std::move(change); }
+  const engine::Json& change_data() const { return change_; }
+  // Requests the game's task list anew.
+  void update_task(int64_t game_id);
   // Leave: the exit callback when given, then the host closes the game.
   void press_leave();
 
  private:
   std::function<void()> exit_callback_;
+  engine::Json change_ = engine::Json::object();
 };
 
 // The debug text window: the last 30 lines, newest first.

@@ -14,18 +14,17 @@ card_3d_image image_of(const engine::Json& part) {
   return img;
 }
 
-int int_of(const engine::Json& obj, std::string_view key) {
-  // Draw orders and ids are small; anything out of int range is treated as absent.
+}  // namespace
+
+int layout_int(const engine::Json& obj, std::string_view key) {
   const int64_t v = J::get_int(obj, key);
   return v < -1000000 || v > 1000000 ? 0 : static_cast<int>(v);
 }
 
-}  // namespace
-
 card_3d_entry card_3d_entry::from_json(const engine::Json& entry) {
   card_3d_entry e;
-  e.id = int_of(entry, "id");
-  e.zorder = int_of(entry, "zorder");
+  e.id = layout_int(entry, "id");
+  e.zorder = layout_int(entry, "zorder");
   const engine::Json& ground = J::get(entry, "ground");
   e.ground = image_of(ground);
   if (J::get(ground, "back").is_string()) e.back = J::get_string(ground, "back");
@@ -36,10 +35,10 @@ card_3d_entry card_3d_entry::from_json(const engine::Json& entry) {
 
 card_3d_meld_entry card_3d_meld_entry::from_json(const engine::Json& entry) {
   card_3d_meld_entry m;
-  m.id = int_of(entry, "id");
+  m.id = layout_int(entry, "id");
   const engine::Json& direct = J::get(entry, "direct");
   m.direct = image_of(direct);
-  m.direct_zorder = int_of(direct, "zorder");
+  m.direct_zorder = layout_int(direct, "zorder");
   const engine::Json& items = J::get(entry, "items");
   for (size_t k = 0; k < 4; ++k) {
     if (items.is_array() && k < items.size()) m.items[k] = card_3d_entry::from_json(items[k]);

@@ -4,10 +4,15 @@
 // made up in code.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/json.h"
 
 namespace client {
+
+// A draw order or id of a layout file: small numbers; anything out of range (or no integer) is
+// taken as absent (0), so that sums of draw orders stay in range.
+int layout_int(const engine::Json& obj, std::string_view key);
 
 struct card_3d_image {
   std::string file;  // atlas frame name; a face or corner pattern holds "{NUM}"
