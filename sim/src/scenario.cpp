@@ -732,6 +732,7 @@ void Runner::set_up() {
   ho.settings_folder = options_.settings_folder;
   ho.module_folder = options_.module_folder;
   ho.frame_seconds = options_.frame_seconds;
+  ho.leave_on_close = true;
   if (doc.contains("start_time")) ho.start_time = doc["start_time"].get<std::string>();
   if (doc.contains("screen")) {
     ho.screen_width = doc["screen"].value("width", ho.screen_width);

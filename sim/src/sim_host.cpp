@@ -604,8 +604,10 @@ void SimHost::unload_client() {
   client_started_ = false;
   client_ = nullptr;
   // Replies and box buttons still out are the module's code: they go while it is loaded, unanswered.
+  // A system box is the hall's (the notice after a kick-out) and stays on screen.
   drop_pending_http();
-  boxes_.clear();
+  std::erase_if(boxes_, [](const OpenBox& b) { return b.function != "show_sysmessage_box"; });
+  for (auto& b : boxes_) b.box.on_ok = b.box.on_cancel = nullptr;
   module_->unload();
   // What the module left in the engine (nodes, actions, timers, touch listeners) goes while its code
   // is still loaded; the next module starts on a fresh scene.
@@ -641,7 +643,9 @@ void SimHost::queue(std::string name, Json args, F call) {
   d.args = args;
   d.call = [this, name, args, call] {
     deliver(name, args, [this, &name, &call] {
-      if (game_closed_) throw engine::RuntimeError("the game was closed: nothing reaches the client any more");
+      if (game_closed_ && (options_.leave_on_close || !client_)) {
+        throw engine::RuntimeError("the game was closed: nothing reaches the client any more");
+      }
       if (!client_) throw engine::RuntimeError("no client module is loaded");
       if (!client_->has(name)) throw engine::RuntimeError("module lacks callback " + name);
       call(*client_);
@@ -819,10 +823,11 @@ void SimHost::pump() {
   } catch (const std::exception& e) {
     errors_.push_back(std::string("delivery: ") + e.what());
   }
-  // A closed game leaves the table: the host tears the client down once the call that closed it
-  // has returned, and delivers nothing to it any more.
-  if (!game_closed_) deliver_http();
-  if (game_closed_ && module_) unload_client();
+  // A hall that closed the game tears the client down once the call that closed it has returned,
+  // and delivers nothing to it any more.
+  bool leave = game_closed_ && options_.leave_on_close;
+  if (!leave) deliver_http();
+  if (leave && module_) unload_client();
 }
 
 void SimHost::advance(double seconds) {

@@ -3,7 +3,7 @@
 // carries out the actions a game message asks of it in its payload: {"do": [action, ...]} where an
 // action is "pause", "restore", "throw", "close" (the host's close_game), {"send": id, "data": value},
 // {"probe": function}, {"hint": text}, {"set": [key, value]}, {"config": [key, default]}, {"http":
-// address template} (filled by the host's make_url), {"box": content}, or {"restore_in": seconds} (a
+// address template} (filled by the host's make_url), {"box": content}, {"sysbox": content}, or {"restore_in": seconds} (a
 // timer on the host's layer that ends the hold, as the end of an animation does in the client). The
 // back key ends a hold at once. Touches anywhere on the host's layer are reported with their place; a
 // node named "target" covers 100..150 by 200..240.
@@ -77,14 +77,15 @@ struct TestModule {
                          });
     } else if (action.contains("restore_in")) {
       if (layer) layer->schedule_once([this](double) { host->restore_message(); }, "restore", action["restore_in"].get<double>());
-    } else if (action.contains("box")) {
+    } else if (action.contains("box") || action.contains("sysbox")) {
+      bool system = action.contains("sysbox");
       host::MessageBox box;
-      box.content = engine::json::get_string(action, "box");
+      box.content = engine::json::get_string(action, system ? "sysbox" : "box");
       box.type = 1;
       box.param1 = 7;
       box.on_ok = [this](const Json& p1, const Json&) { report("box ok " + p1.dump()); };
       box.on_cancel = [this](const Json& p1, const Json&) { report("box cancel " + p1.dump()); };
-      h.show_message_box(box);
+      system ? h.show_sysmessage_box(box) : h.show_message_box(box);
     }
   }
 

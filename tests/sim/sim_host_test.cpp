@@ -154,19 +154,28 @@ TEST_F(SimHostTest, MessageBoxesAreAnsweredWithTheirParameters) {
   EXPECT_EQ(reports(h).back(), "box cancel 7");
 }
 
-TEST_F(SimHostTest, AClosedGameLeavesTheTableAndWhatIsStillOutIsDropped) {
+TEST(SimHostClose, AHallLeavesTheTableAfterCloseAndDropsWhatIsStillOut) {
+  engine::log::Capture quiet;
+  sim::HostOptions options;
+  options.leave_on_close = true;
+  sim::SimHost h(options);
+  h.load_client("sim_testmodule");
+  h.init_client();
   h.hall().set_route("/task/list", {200, "{}"});
-  h.server_message(1, act(Json::array({{{"http", "{HALL_URL}/task/list"}}, {{"box", "离开？"}}, "close"})));
+  h.server_message(1, act(Json::array({{{"http", "{HALL_URL}/task/list"}}, {{"box", "离开？"}}, {{"sysbox", "您已被踢出房间"}},
+                                        "close"})));
   h.server_message(2, "{}");
   h.pump();
   EXPECT_TRUE(h.game_closed());
   EXPECT_FALSE(h.client_loaded());
   // Torn down right after the call that closed it: no later message, no HTTP reply, no box button
-  // reaches the unloaded module.
+  // reaches the unloaded module. The hall's notice stays on screen.
   EXPECT_EQ(received_messages(h), (std::vector<std::string>{"1 #1"}));
   EXPECT_EQ(reports(h).back(), "got destroy");
-  EXPECT_TRUE(h.open_boxes().empty());
-  EXPECT_FALSE(h.press_box(true));
+  ASSERT_EQ(h.open_boxes().size(), 1u);
+  EXPECT_EQ(h.open_boxes()[0].box.content, "您已被踢出房间");
+  EXPECT_TRUE(h.press_box(true));
+  EXPECT_EQ(reports(h).back(), "got destroy");
   ASSERT_EQ(h.errors().size(), 1u);
   EXPECT_EQ(h.errors()[0], "on_game_message: the game was closed: nothing reaches the client any more");
   h.advance(0.1);
@@ -175,6 +184,15 @@ TEST_F(SimHostTest, AClosedGameLeavesTheTableAndWhatIsStillOutIsDropped) {
   // The next table starts open.
   h.load_client("sim_testmodule");
   EXPECT_FALSE(h.game_closed());
+}
+
+TEST_F(SimHostTest, WithoutLeavingOnCloseTheClientStaysForTheTest) {
+  h.server_message(1, act(Json::array({"close"})));
+  h.server_message(2, "{}");
+  h.pump();
+  EXPECT_TRUE(h.game_closed());
+  EXPECT_TRUE(h.client_loaded());
+  EXPECT_EQ(received_messages(h), (std::vector<std::string>{"1 #1", "2 #2"}));
 }
 
 TEST_F(SimHostTest, TimeRunsThroughTheEnginesClock) {

@@ -47,6 +47,10 @@ struct HostOptions {
   // The visible screen in design points (height 750 on every device; the width follows the screen).
   double screen_width = 1334;
   double screen_height = 750;
+  // Leave the table once the client has called `close_game`, as a hall does: the next pump destroys
+  // and unloads the client, and what the server sends afterwards reaches nobody (an error). Off, the
+  // client stays loaded for the test to look at.
+  bool leave_on_close = false;
 };
 
 // A message the client sent (`send_data`).
@@ -117,8 +121,9 @@ class SimHost {
   host::ClientCallbacks& client();
   // Calls the client's `init` with the host's scene layer.
   void init_client();
-  // Calls `destroy` (when the client was started) and unloads the module. HTTP replies and message
-  // boxes still out are dropped unanswered.
+  // Calls `destroy` (when the client was started) and unloads the module. HTTP replies and the
+  // game's message boxes still out are dropped unanswered; the hall's system boxes stay open, their
+  // buttons no longer calling into the module.
   void unload_client();
   // The host's scene layer handed to `init`, and the layer handed to `initScreenshot`.
   host::Layer layer() const { return layer_; }
@@ -159,9 +164,8 @@ class SimHost {
   const std::deque<OpenBox>& open_boxes() const { return boxes_; }
 
   // --- time ---------------------------------------------------------------------------------------
-  // Delivers what the channel holds and the HTTP replies that have come in, without advancing time.
-  // After the client called `close_game`, it unloads the client instead (the host leaves the table);
-  // what the server sends afterwards reaches nobody and is reported as an error.
+  // Delivers what the channel holds and the HTTP replies that have come in, without advancing time;
+  // with `leave_on_close`, after the client called `close_game`, it unloads the client instead.
   void pump();
   // Runs whole frames for `seconds` of virtual time: each frame pumps, then steps the engine.
   void advance(double seconds);
