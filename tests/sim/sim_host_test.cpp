@@ -384,6 +384,16 @@ TEST_F(SimHostTest, HttpRoundTripOverLoopbackWithTheReplyOnTheMainThread) {
   h.advance(0.5);
   EXPECT_EQ(replies, 33);  // 30 frames and a pump after them
 
+  // A POST carries its body to the service.
+  std::string posted;
+  h.host().http_request_post(2, h.hall().base_url() + "/task/list", "a=1&b=2",
+                             [&](const std::string& first, const std::string&, const std::string& body) { posted = first + body; });
+  h.pump();
+  EXPECT_EQ(posted, R"(1{"rescode":1,"resdata":[]})");
+  ASSERT_FALSE(h.hall().requests().empty());
+  EXPECT_EQ(h.hall().requests().back().method, "POST");
+  EXPECT_EQ(h.hall().requests().back().body, "a=1&b=2");
+
   auto main_thread = std::this_thread::get_id();
   std::thread::id reply_thread;
   h.host().http_request_get(1, url, [&](const std::string&, const std::string&, const std::string&) {
