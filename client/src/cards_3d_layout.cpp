@@ -153,6 +153,8 @@ void cards_3d_layout::init(engine::Node& root, engine::Size visible_size, const 
   _self_hand_cards = std::make_shared<CSelfCardsController::SelfHandList>();
   _self_heap_cards = std::make_shared<CSelfCardsController::SelfHeapList>();
   for (auto& a : _handle_ani) a.reset();
+  // A pointer made on an earlier root stays there; the next one is made on this root.
+  _last_out_card_indicator.reset();
   _card_imgs.clear();
   _card_mask.fill(false);
 

@@ -376,6 +376,16 @@ TEST_F(LayoutMoves, TheLastDiscardPointerStandsOnTheLastVisibleFace) {
   EXPECT_EQ(pointer->position(), out(U::up, 2).position() + out(U::up, 2).faceOffset());
   layout->showLastOutCardIndicator(0);
   EXPECT_FALSE(pointer->is_visible());
+
+  // Set up again on another root, the table's pointer stands on that root.
+  auto other = engine::Node::create();
+  scene->add_child(other, 2);
+  layout->init(*other, {1334, 750}, table.get(), 4, 17);
+  layout->setOutCards(U::up, {11});
+  layout->showLastOutCardIndicator(U::up);
+  ASSERT_NE(layout->lastOutCardIndicator(), nullptr);
+  EXPECT_EQ(layout->lastOutCardIndicator()->parent(), other.get());
+  EXPECT_TRUE(layout->lastOutCardIndicator()->is_visible());
 }
 
 TEST_F(LayoutMoves, TheClaimBarReportsTheChoiceToTheGame) {
