@@ -3,25 +3,24 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/director.h"
 #include "engine/error.h"
 #include "engine/render/renderer.h"
 #include "engine/scene.h"
-#include "engine/sprite_frame_cache.h"
+#include "frame/src/module.h"
+#include "frame/src/tools/screen_ratio.h"
 #include "sim/scenario.h"
-#include "src/Controls/3D/CCardPoint3D.h"
-#include "src/Controls/3D/CHandCard3D.h"
-#include "src/Controls/3D/CHandledCards3D.h"
+#include "src/Controls/3D/CHandleSelect3D.h"
 #include "src/Controls/3D/CSelfHandCard3D.h"
-#include "src/Controls/3D/CTiledCard3D.h"
-#include "src/Controls/3D/card_3d_frames.h"
 #include "src/cards_3d_config.h"
-#include "src/cards_3d_layout_files.h"
+#include "src/cards_3d_layout.h"
 #include "src/table_3d_layout.h"
-#include "src/table_3d_parts.h"
 
 namespace sim {
 
@@ -33,7 +32,7 @@ namespace H = client::HandleType;
 namespace {
 
 constexpr int kLargestHand = 17;  // the game lays the table out for hands of up to 17 tiles
-constexpr int kMaxOut = 36, kMaxHua = 15, kMaxMelds = 5;
+constexpr int kMaxOut = 36, kMaxHua = 15, kMaxMelds = 5, kMaxClaims = 12;
 constexpr const char* kStageName = "sim.table_stage";
 
 const std::map<std::string, int, std::less<>>& seat_names() {
@@ -42,11 +41,22 @@ const std::map<std::string, int, std::less<>>& seat_names() {
   return m;
 }
 
-const std::map<std::string, int, std::less<>>& meld_kinds() {
-  static const std::map<std::string, int, std::less<>> m = {
-      {"b_chi_left", H::b_chi_left}, {"b_chi_mid", H::b_chi_mid}, {"b_chi_right", H::b_chi_right},
-      {"b_peng", H::b_peng},         {"b_gang", H::b_gang},       {"d_gang", H::d_gang},
-      {"a_gang", H::a_gang}};
+using Kinds = std::map<std::string, int, std::less<>>;
+
+const Kinds& meld_kinds() {
+  static const Kinds m = {{"b_chi_left", H::b_chi_left}, {"b_chi_mid", H::b_chi_mid}, {"b_chi_right", H::b_chi_right},
+                          {"b_peng", H::b_peng},         {"b_gang", H::b_gang},       {"d_gang", H::d_gang},
+                          {"a_gang", H::a_gang}};
+  return m;
+}
+
+// What the claim bar can offer: the melds, a win, ready and pass.
+const Kinds& claim_kinds() {
+  static const Kinds m = [] {
+    Kinds k = meld_kinds();
+    k.insert({{"hu", H::hu}, {"ting", H::ting}, {"pass", H::pass}});
+    return k;
+  }();
   return m;
 }
 
@@ -104,6 +114,7 @@ struct State {
   int background = 0, feng = 0, gold = 0, countdown = -1;
   std::optional<int> turn, last_out;
   std::array<Seat, 5> seats{};  // by UserIndex, 0 unused
+  std::vector<client::HandleChoice> claims;
 };
 
 void check_fields(const Json& obj, std::initializer_list<const char*> known, const std::string& where) {
@@ -112,6 +123,30 @@ void check_fields(const Json& obj, std::initializer_list<const char*> known, con
       throw RuntimeError(where + "unknown field '" + k + "'");
     }
   }
+}
+
+// The kind of a meld or a claim (a name of `kinds`) and its tile; a chow's tile has to leave room
+// for its run inside a suit. A win, ready or pass names no tile.
+std::pair<int, int> kind_and_tile(const Json& m, const Kinds& kinds, const std::string& where) {
+  auto kind = m.contains("type") && m["type"].is_string() ? kinds.find(m["type"].get<std::string>()) : kinds.end();
+  if (kind == kinds.end()) {
+    std::string names;
+    for (const auto& [name, k] : kinds) names += (names.empty() ? "" : ", ") + name;
+    throw RuntimeError(where + "'type' must be one of " + names);
+  }
+  const int type = kind->second;
+  if (type == H::hu || type == H::ting || type == H::pass) {
+    if (m.contains("value")) throw RuntimeError(where + "'value' is not given for " + kind->first);
+    return {type, client::InvalidValue};
+  }
+  const int value = tiles_in(Json::array({m.value("value", Json())}), where + "'value'", 1, false)[0];
+  if (type >= H::b_chi_left && type <= H::b_chi_right) {
+    const int lo = value - (type == H::b_chi_left ? 0 : type == H::b_chi_mid ? 1 : 2);
+    if (value >= 40 || lo % 10 < 1 || lo % 10 > 7) {
+      throw RuntimeError(where + "chow of " + std::to_string(value) + " leaves its suit");
+    }
+  }
+  return {type, value};
 }
 
 Seat read_seat(const Json& s, const std::string& name) {
@@ -139,22 +174,7 @@ Seat read_seat(const Json& s, const std::string& name) {
       if (!m.is_object()) throw RuntimeError(where + "a meld must be an object");
       check_fields(m, {"type", "value", "from"}, where + "meld: ");
       Meld meld;
-      auto kind = m.contains("type") && m["type"].is_string() ? meld_kinds().find(m["type"].get<std::string>())
-                                                              : meld_kinds().end();
-      if (kind == meld_kinds().end()) {
-        throw RuntimeError(where + "a meld's 'type' must be one of b_chi_left, b_chi_mid, b_chi_right, b_peng, "
-                                   "b_gang, d_gang, a_gang");
-      }
-      meld.kind = kind->second;
-      meld.value = tiles_in(Json::array({m.value("value", Json())}), where + "a meld's 'value'", 1, false)[0];
-      const bool chow = meld.kind >= H::b_chi_left && meld.kind <= H::b_chi_right;
-      if (chow) {
-        // The run has to stay inside a suit of ranks.
-        const int lo = meld.value - (meld.kind == H::b_chi_left ? 0 : meld.kind == H::b_chi_mid ? 1 : 2);
-        if (meld.value >= 40 || lo % 10 < 1 || lo % 10 > 7) {
-          throw RuntimeError(where + "a chow of " + std::to_string(meld.value) + " leaves its suit");
-        }
-      }
+      std::tie(meld.kind, meld.value) = kind_and_tile(m, meld_kinds(), where + "a meld's ");
       if (m.contains("from")) meld.from = seat_of(m["from"], where + "a meld's 'from'");
       seat.melds.push_back(meld);
     }
@@ -174,7 +194,7 @@ Seat read_seat(const Json& s, const std::string& name) {
 
 State read_state(const Json& st) {
   if (!st.is_object()) throw RuntimeError("table: the state must be an object");
-  check_fields(st, {"background", "feng", "turn", "countdown", "gold", "last_out", "seats"}, "table: ");
+  check_fields(st, {"background", "feng", "turn", "countdown", "gold", "last_out", "seats", "claims"}, "table: ");
   State s;
   s.background = static_cast<int>(int_in(st, "background", 0, 7, 0, "table: "));
   s.feng = static_cast<int>(int_in(st, "feng", 0, 4, 0, "table: "));
@@ -188,41 +208,38 @@ State read_state(const Json& st) {
     for (const auto& [name, seat] : seats.items()) s.seats[seat_of(Json(name), "table: a key of 'seats'")] = read_seat(seat, name);
   }
   if (s.last_out && s.seats[*s.last_out].out.empty()) throw RuntimeError("table: 'last_out' names a seat without discards");
-  return s;
-}
-
-// Flowers grouped by value in the order of first appearance, with their copies (held to 4).
-std::vector<std::pair<int, int>> stacked(const std::vector<int>& hua) {
-  std::vector<std::pair<int, int>> out;
-  for (int v : hua) {
-    auto it = std::find_if(out.begin(), out.end(), [v](const auto& p) { return p.first == v; });
-    if (it == out.end()) {
-      out.push_back({v, 1});
-    } else {
-      it->second = std::min(it->second + 1, 4);
+  if (st.contains("claims")) {
+    const Json& cs = st["claims"];
+    if (!cs.is_array() || cs.size() > kMaxClaims) {
+      throw RuntimeError("table: 'claims' must be a list of at most " + std::to_string(kMaxClaims) + " claims");
+    }
+    for (const auto& c : cs) {
+      if (!c.is_object()) throw RuntimeError("table: a claim must be an object");
+      check_fields(c, {"type", "value"}, "table: claim: ");
+      const auto [type, value] = kind_and_tile(c, claim_kinds(), "table: a claim's ");
+      s.claims.push_back({type, value});
     }
   }
-  return out;
+  return s;
 }
 
 }  // namespace
 
-// The table as the layout object would leave it: the table view at the screen's centre, and the
-// four seats' piles in a root layer at the screen's lower-left corner, both its children, so that
-// the stage and all it made go with the scene. The other seats' piles come from the layout files;
-// the own hand and melds are placed by the own-hand geometry.
+// The table as the game sets it up: the table view on a layer at the screen's centre, and the
+// layout object on a root layer at the lower-left corner, both children of the stage, so that
+// everything the layout object made goes with the stage. With a client loaded the stage uses the
+// client's own layout object, the one the game and the hand hooks reach; without one (the demo's
+// picture command, the picture tests) it keeps a layout object of its own.
 class TableStage : public engine::Node {
  public:
   void build(const State& state, const engine::Size& visible) {
-    visible_ = visible;
-    client::LayoutConfig.show_heap_arrow = true;
-    client::LayoutConfig.tile_hua_card = true;
-    client::LayoutConfig.show_card_value_on_dark_gang = false;
-    for (auto atlas : client::card_3d_frames::atlases) {
-      engine::SpriteFrameCache::instance().add_sprite_frames(std::string(client::Layout3DpListPath) +
-                                                             std::string(atlas) + ".plist");
+    if (client::client_module::current()) {
+      layout_ = &client::get_cards_3d_layout();
+    } else {
+      own_ = std::make_unique<client::cards_3d_layout>();
+      layout_ = own_.get();
     }
-    if (state.gold) corners_[state.gold] = client::CornerMarkGold;
+    client::cards_3d_layout& L = *layout_;
 
     view_layer_ = engine::Node::create();
     view_layer_->set_position(visible.width / 2, visible.height / 2);
@@ -230,35 +247,37 @@ class TableStage : public engine::Node {
     view_.init(*view_layer_, visible, state.background);
     root_ = engine::Node::create();
     add_child(root_);
-    files_.initLayout(client::layout_folder(client::Layout3DPath, 4, kLargestHand), visible.width,
-                      view_.leftTableX(), view_.rightTableX());
+    L.init(*root_, visible, &view_, 4, kLargestHand);
+    // The three switches the game sets right after the set-up.
+    client::LayoutConfig.show_heap_arrow = true;
+    client::LayoutConfig.tile_hua_card = true;
+    client::LayoutConfig.show_card_value_on_dark_gang = false;
 
     clock(state);
+    if (state.gold) L.setCornerCardValue({{state.gold, client::CornerMarkGold}});
     for (int seat = U::left; seat <= U::up; ++seat) {
       const Seat& s = state.seats[seat];
-      out_pile(seat, s.out);
-      hua_pile(seat, s.hua);
-      if (seat == U::down) {
-        own_melds(s.melds);
-        own_hand(s.hand);
-      } else {
-        melds(seat, s.melds);
-        hand(seat, s.hand);
-      }
+      L.setOutCards(seat, s.out);
+      L.setHuaCards(seat, s.hua);
+      std::vector<client::HeapDescription> heaps;
+      for (const Meld& m : s.melds) heaps.push_back({m.kind, m.value, m.from});
+      L.setHeapCards(seat, heaps);
+      L.setHandCards(seat, s.hand);
     }
-    if (state.last_out) pointer(*state.last_out, static_cast<int>(state.seats[*state.last_out].out.size()));
-    if (state.gold) gold_tile(state.gold);
+    // The own hand answers touches, as after the table is cleared; a discard is the own turn's.
+    L.setHandCardsCanTouch(true);
+    L.setHandCardsCanOut(state.turn == U::down);
+    if (state.last_out) L.showLastOutCardIndicator(*state.last_out);
+    if (state.gold) gold_tile(L, state.gold, visible);
+    if (!state.claims.empty()) L.showHandleSelect(state.claims);
   }
   ~TableStage() override {
     if (view_layer_) view_.destroy();
   }
 
- private:
-  int corner(int value) const {
-    auto it = corners_.find(value);
-    return it == corners_.end() ? 0 : it->second;
-  }
+  client::cards_3d_layout& layout() const { return *layout_; }
 
+ private:
   void clock(const State& st) {
     view_.showDirectionClock(true);
     view_.setSelfDirection(st.feng);
@@ -275,173 +294,22 @@ class TableStage : public engine::Node {
     if (st.countdown >= 0) view_.setTime(st.countdown, false);
   }
 
-  client::card_3d_place place_of(int seat, std::string_view kind, std::string_view list, int position) const {
-    const auto info = files_.getLayoutInfo(seat, kind, list, position);
-    if (!info.entry) throw RuntimeError("table: the layout files have no place for that many tiles");
-    return {client::card_3d_entry::from_json(*info.entry), info.x, info.y, info.zorder};
+  // The gold tile in the corner where the table scene shows it: a free laid tile of the layout
+  // object, moved inwards on a wide screen.
+  void gold_tile(client::cards_3d_layout& L, int value, const engine::Size& visible) {
+    const double gap = client::is_wider_than(visible.width, visible.height, 17, 9) ? 60 : 0;
+    gold_ = L.getNewHandCard(true);
+    gold_->set_position(visible.width - 48 - gap, visible.height - 160);
+    gold_->set_scale(0.8);
+    add_child(gold_);
+    gold_->showCard(value, client::CornerMarkGold);
   }
 
-  void out_pile(int seat, const std::vector<int>& tiles) {
-    for (size_t i = 0; i < tiles.size(); ++i) {
-      auto t = client::CTiledCard3D::create(place_of(seat, "out", "items", static_cast<int>(i) + 1));
-      root_->add_child(t, t->local_z_order());
-      t->showCard(tiles[i], corner(tiles[i]));
-      last_out_[seat] = t;
-    }
-  }
-
-  void hua_pile(int seat, const std::vector<int>& tiles) {
-    const auto groups = stacked(tiles);
-    for (size_t i = 0; i < groups.size(); ++i) {
-      auto t = client::CTiledCard3D::create(place_of(seat, "hua", "items", static_cast<int>(i) + 1));
-      root_->add_child(t, t->local_z_order());
-      const auto [value, copies] = groups[i];
-      t->showCard(value, copies > 1 ? copies + 2 : 0);
-    }
-  }
-
-  void melds(int seat, const std::vector<Meld>& list) {
-    for (size_t i = 0; i < list.size(); ++i) {
-      const auto info = files_.getLayoutInfo(seat, "heap", "items", static_cast<int>(i) + 1);
-      if (!info.entry) throw RuntimeError("table: the layout files have no place for that many melds");
-      auto pile = client::CHandledCards3D::create(client::CHandledCards3D::meld_place{
-          client::card_3d_meld_entry::from_json(*info.entry), info.x, info.y, info.zorder});
-      pile->setDarkGangFunc(dark_gang_);
-      pile->addTo(*root_);
-      pile->setHandledData(list[i].from, list[i].kind, list[i].value);
-      pile->showCards(corners_, std::nullopt);
-      piles_.push_back(pile);
-    }
-  }
-
-  void hand(int seat, const std::vector<int>& tiles) {
-    const std::string list(client::hand_list_name(static_cast<int>(tiles.size())));
-    for (size_t i = 0; i < tiles.size(); ++i) {
-      auto t = client::CHandCard3D::create();
-      root_->add_child(t);
-      t->init(place_of(seat, tiles[i] == client::InvalidValue ? "wall" : "show", list, static_cast<int>(i) + 1));
-      t->showCard(tiles[i], corner(tiles[i]));
-    }
-  }
-
-  // The own-hand geometry for a largest hand of 17.
-  struct Own {
-    double s, w, e, base_x, base_y, catch_space, m, wm, em, meld_base_x, meld_base_y;
-  };
-  Own own() const {
-    const double W = visible_.width, H = visible_.height;
-    double vw = H * 1334 / 750;
-    if (client::aspect_exceeds(W, H, 37, 18)) vw = H * 18 / 9;
-    vw = std::min(vw, W);
-    Own g{};
-    g.s = vw / 1334 * 1.05 * client::LayoutConfig.custom_self_handcard_scale;
-    g.w = 72 * g.s;
-    g.e = 8 * g.s;
-    g.base_x = 90 * g.s + g.w / 2 + (W - vw) / 2;
-    g.base_y = 46 * g.s;
-    g.catch_space = 20 * g.s;
-    g.m = 0.8 * g.s;
-    g.wm = 72 * g.m;
-    g.em = 8 * g.m;
-    g.meld_base_x = 100 * g.m + g.wm / 2 + (W - vw) / 2;
-    g.meld_base_y = 108 * g.m / 2;
-    return g;
-  }
-
-  void own_melds(const std::vector<Meld>& list) {
-    const Own g = own();
-    namespace F = client::card_3d_frames;
-    const double pitch = g.wm - g.em;
-    const std::array<std::pair<double, double>, 4> offsets = {
-        std::pair{0.0, 0.0}, {pitch, 0.0}, {2 * pitch, 0.0}, {pitch, 22 * g.s}};
-    own_start_x_ = g.base_x;
-    for (size_t i = 0; i < list.size(); ++i) {
-      client::CHandledCards3D::meld_place p;
-      p.zorder = 1000;
-      p.entry.id = static_cast<int>(i);
-      p.entry.direct = {std::string(F::self_arrow), 0, 0, 1};
-      p.entry.direct_zorder = 4;
-      const double ox = g.meld_base_x + static_cast<double>(i) * (3 * pitch + 10 * g.s), oy = g.meld_base_y;
-      for (int k = 0; k < 4; ++k) {
-        client::card_3d_entry& t = p.entry.items[k];
-        t.id = k;
-        t.zorder = static_cast<int>(i) * 4 + k;
-        t.ground = {std::string(F::self_laid_body), ox + offsets[k].first, oy + offsets[k].second, g.m};
-        t.back = std::string(F::self_back);
-        t.card = client::card_3d_image{std::string(F::self_face), -36, -37, 0.7};
-        t.corner = client::card_3d_image{std::string(F::self_corner), -21, -16, 0.7};
-      }
-      auto pile = client::CHandledCards3D::create(p);
-      pile->setDarkGangFunc(dark_gang_);
-      pile->addTo(*root_);
-      const Meld& m = list[i];
-      pile->setHandledData(m.from, m.kind, m.value);
-      pile->showCards(corners_, std::nullopt);
-      // The own concealed kong shows its fourth tile.
-      if (m.kind == H::d_gang && client::LayoutConfig.show_self_dark_gang_card_value) {
-        pile->tiles()[3]->showCard(m.value, corner(m.value));
-      }
-      const bool kong = m.kind == H::b_gang || m.kind == H::d_gang || m.kind == H::a_gang;
-      const auto& ref = pile->tiles()[kong ? 3 : 1];
-      if (auto* arrow = pile->arrow()) {
-        arrow->set_position(ref->position_x(), ref->position_y() + 60 * g.m);
-        arrow->set_scale(0.7 * g.m);
-        arrow->set_local_z_order(ref->local_z_order() + 1);
-      }
-      own_start_x_ = pile->tiles()[2]->position_x() + g.wm / 2 + 10 * g.s + g.w / 2;
-      piles_.push_back(pile);
-    }
-  }
-
-  void own_hand(const std::vector<int>& tiles) {
-    const Own g = own();
-    namespace F = client::card_3d_frames;
-    const int n = static_cast<int>(tiles.size());
-    for (int p = 1; p <= n; ++p) {
-      client::card_3d_place place;
-      place.zorder = 1000;
-      place.entry.id = p - 1;
-      place.entry.zorder = 16;
-      double x = own_start_x_ + (p - 1) * (g.w - g.e);
-      if (p == n && n % 3 == 2) x += g.catch_space;  // the drawn tile stands apart
-      place.entry.ground = {std::string(F::self_stand_body), x, g.base_y, g.s};
-      place.entry.card = client::card_3d_image{std::string(F::self_face), -36, -55, 0.7};
-      place.entry.corner = client::card_3d_image{std::string(F::self_corner), -21, -28, 1};
-      auto t = client::CSelfHandCard3D::create(place);
-      root_->add_child(t, t->local_z_order());
-      t->showCard(tiles[p - 1], corner(tiles[p - 1]));
-    }
-  }
-
-  void pointer(int seat, int count) {
-    auto it = last_out_.find(seat);
-    if (it == last_out_.end() || count <= 0) return;
-    const auto& tile = it->second;
-    // It stands on the face of the last discard.
-    auto p = client::CCardPoint3D::create();
-    root_->add_child(p, client::LayoutZOrder::LastOutCardIndicator);
-    const engine::Vec2 face = tile->faceOffset();
-    p->set_position(tile->position_x() + face.x, tile->position_y() + face.y);
-    p->showPoint();
-  }
-
-  void gold_tile(int value) {
-    auto t = client::CSelfHandCard3D::create();
-    t->set_position(visible_.width - 48, visible_.height - 160);
-    t->set_scale(0.8);
-    root_->add_child(t, client::LayoutZOrder::HandleSelect);
-    t->showCard(value, client::CornerMarkGold);
-  }
-
-  engine::Size visible_;
   client::table_3d_layout view_;
-  client::cards_3d_layout_files files_;
+  std::unique_ptr<client::cards_3d_layout> own_;
+  client::cards_3d_layout* layout_ = nullptr;
   engine::NodePtr view_layer_, root_;
-  std::map<int, int> corners_;
-  std::map<int, client::CTiledCard3DPtr> last_out_;
-  std::vector<client::CHandledCards3DPtr> piles_;
-  std::shared_ptr<const client::DarkGangFunc> dark_gang_ = std::make_shared<client::DarkGangFunc>();
-  double own_start_x_ = 0;
+  client::CSelfHandCard3DPtr gold_;
 };
 
 void check_table_state(const Json& state) { (void)read_state(state); }
@@ -474,7 +342,42 @@ std::filesystem::path picture_path(const std::string& name) {
   return picture_folder() / p;
 }
 
+namespace {
+
+// The layout object whose own hand the tile touches find: that of the table a step laid out, else
+// the loaded client's own, once the game has made it.
+const client::cards_3d_layout* layout_in_use(const engine::Scene& scene) {
+  if (auto stage = std::dynamic_pointer_cast<TableStage>(scene.child_by_name(kStageName))) return &stage->layout();
+  if (auto* module = client::client_module::current()) return module->find<client::cards_3d_layout>();
+  return nullptr;
+}
+
+// Shown when it and every parent up to the running scene are visible.
+bool shown_on(const engine::Node& node, const engine::Scene& scene) {
+  const engine::Node* n = &node;
+  for (; n && n != &scene; n = n->parent()) {
+    if (!n->is_visible()) return false;
+  }
+  return n == &scene;
+}
+
+std::optional<engine::Vec2> own_tile_centre(int slot) {
+  const engine::ScenePtr& scene = engine::director().running_scene();
+  if (!scene) return std::nullopt;
+  const client::cards_3d_layout* layout = layout_in_use(*scene);
+  if (!layout || !layout->selfController()) return std::nullopt;
+  const auto& tiles = layout->selfHandWidgets();
+  if (slot < 1 || static_cast<size_t>(slot) > tiles.size()) return std::nullopt;
+  const auto& tile = tiles[static_cast<size_t>(slot) - 1];
+  if (!tile || !shown_on(*tile, *scene)) return std::nullopt;
+  const engine::Rect box = tile->world_bounding_box();
+  return engine::Vec2{box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+}
+
+}  // namespace
+
 void use_table_pictures(StepRegistry& registry) {
+  registry.set_hand_hooks({own_tile_centre});
   registry.add("table", {{"state"}, {},
                          [](const Json& s, const StepCheck&) { check_table_state(s["state"]); },
                          [](const Json& s, StepContext&) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,27 +10,32 @@
 
 #include "engine/director.h"
 #include "engine/error.h"
+#include "engine/log.h"
 #include "engine/render/renderer.h"
 #include "engine/scene.h"
 #include "engine/sprite_frame_cache.h"
 #include "engine/texture_cache.h"
 #include "sim/scenario.h"
 #include "src/Controls/3D/CHandCard3D.h"
+#include "src/Controls/3D/CHandleSelect3D.h"
 #include "src/Controls/3D/CSelfHandCard3D.h"
 #include "src/Controls/3D/CTiledCard3D.h"
+#include "src/Controls/3D/card_3d_frames.h"
 #include "src/cards_3d_config.h"
+#include "src/cards_3d_layout.h"
 
 namespace {
 
 using engine::Json;
 namespace fs = std::filesystem;
 
-const fs::path kMidHand = fs::path(TC_RESOURCE_DIR) / "scenarios" / "table_midhand.json";
+const fs::path kScenarios = fs::path(TC_RESOURCE_DIR) / "scenarios";
 
-Json midhand_state() {
-  const auto sc = sim::Scenario::load(kMidHand);
+Json state_of(const char* file) {
+  const auto sc = sim::Scenario::load(kScenarios / file);
   return sc.steps()[0]["state"];
 }
+Json midhand_state() { return state_of("table_midhand.json"); }
 
 void each_node(const engine::Node& n, const std::function<void(const engine::Node&)>& f) {
   f(n);
@@ -65,6 +71,16 @@ struct TablePicture : ::testing::Test {
       for (const engine::Node* p = &n; shown && p; p = p->parent()) shown = p->is_visible();
       if (shown) out.push_back(t);
     });
+    return out;
+  }
+  // The own hand's shown tiles, left to right.
+  std::vector<const client::CSelfHandCard3D*> tiles_of_own_hand() const {
+    std::vector<const client::CSelfHandCard3D*> out;
+    for (const auto* t : tiles()) {
+      const auto* own = dynamic_cast<const client::CSelfHandCard3D*>(t);
+      if (own && own->picture().name() == client::card_3d_frames::self_stand_body) out.push_back(own);
+    }
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->world_bounding_box().min_x() < b->world_bounding_box().min_x(); });
     return out;
   }
   engine::ScenePtr scene;
@@ -106,6 +122,11 @@ TEST(TablePictureState, StatesThatDescribeNoTableAreRefusedWithTheReason) {
       {R"({"last_out": "left"})", "without discards"},
       {R"({"seats": {"down": {"hand": [11,12,13,14,15,16,17,18,19,21,22,23,24,25,26],
            "melds": [{"type": "b_peng", "value": 31}]}}})", "more than 17 tiles"},
+      {R"({"claims": {"type": "hu"}})", "'claims' must be a list"},
+      {R"({"claims": [{"type": "chi", "value": 12}]})", "'type' must be one of"},
+      {R"({"claims": [{"type": "hu", "value": 12}]})", "'value' is not given for hu"},
+      {R"({"claims": [{"type": "b_peng"}]})", "is no tile value"},
+      {R"({"claims": [{"type": "b_chi_mid", "value": 11}]})", "leaves its suit"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.state);
@@ -117,6 +138,7 @@ TEST(TablePictureState, StatesThatDescribeNoTableAreRefusedWithTheReason) {
     }
   }
   EXPECT_NO_THROW(sim::check_table_state(midhand_state()));
+  EXPECT_NO_THROW(sim::check_table_state(state_of("table_claims.json")));
 }
 
 // Every tile lies on the screen at the three shapes the pictures are made for; the own hand may
@@ -153,24 +175,52 @@ TEST_F(TablePicture, GoldMarksStackedFlowersAndTheHiddenHands) {
   EXPECT_EQ(hidden, 13 + 10 + 13);
 }
 
-// The picture of the table is the table: the own seat's wind glyph, the gold tile and the tiles
-// are drawn, not boxes of missing art.
+// The picture of the table is the table: the own seat's wind glyph, the gold tile, the tiles and
+// the claim bar are drawn, not boxes of missing art.
 TEST_F(TablePicture, TheTableDrawsWithoutMissingArt) {
-  lay_out(midhand_state(), 1334);
-  engine::render::Canvas canvas({1334, 750});
-  canvas.draw(*scene);
-  int magenta = 0;
-  for (int y = 0; y < 750; y += 2) {
-    for (int x = 0; x < 1334; x += 2) {
-      const auto p = canvas.pixel(x, y);
-      if (p.r == 255 && p.g == 0 && p.b == 255) ++magenta;
+  for (const char* file : {"table_midhand.json", "table_claims.json"}) {
+    SCOPED_TRACE(file);
+    lay_out(state_of(file), 1334);
+    engine::render::Canvas canvas({1334, 750});
+    canvas.draw(*scene);
+    int magenta = 0;
+    for (int y = 0; y < 750; y += 2) {
+      for (int x = 0; x < 1334; x += 2) {
+        const auto p = canvas.pixel(x, y);
+        if (p.r == 255 && p.g == 0 && p.b == 255) ++magenta;
+      }
     }
+    EXPECT_EQ(magenta, 0);
+    // The own hand's first tile (both hands start with 1 of characters), at its centre: the ivory
+    // of a tile face.
+    const auto own = tiles_of_own_hand();
+    ASSERT_FALSE(own.empty());
+    const engine::Rect r = own[0]->world_bounding_box();
+    const auto p = canvas.pixel(static_cast<int>(r.min_x() + r.size.width / 2), static_cast<int>(r.min_y() + r.size.height / 2));
+    EXPECT_GT(p.r, 200);
+    EXPECT_GT(p.g, 190);
   }
-  EXPECT_EQ(magenta, 0);
-  // The own hand's first tile, at its centre: the ivory of a tile face.
-  const auto p = canvas.pixel(470, 60);
-  EXPECT_GT(p.r, 200);
-  EXPECT_GT(p.g, 190);
+}
+
+// The claims of a state fill the claim bar: one button per kind in the order offered, the three
+// chows in the chow panel, a single kong on its button.
+TEST_F(TablePicture, TheClaimBarShowsTheOfferedClaims) {
+  lay_out(state_of("table_claims.json"), 1334);
+  const client::CHandleSelect3D* bar = nullptr;
+  each_node(*stage, [&](const engine::Node& n) {
+    if (const auto* b = dynamic_cast<const client::CHandleSelect3D*>(&n)) bar = b;
+  });
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->is_visible());
+  namespace B = client::HandleButtonIndex;
+  std::vector<double> xs;
+  for (int b : {B::Chi, B::Peng, B::Gang, B::Hu, B::Pass}) xs.push_back(bar->getButton(b)->position_x());
+  EXPECT_TRUE(std::is_sorted(xs.begin(), xs.end()));
+  for (int b : {B::Chi, B::Peng, B::Gang, B::Hu, B::Pass}) EXPECT_TRUE(bar->getButton(b)->is_visible()) << b;
+  EXPECT_FALSE(bar->getButton(B::Ting)->is_visible());
+  EXPECT_EQ(bar->buttonChoice(B::Gang).type, client::HandleType::b_gang);
+  EXPECT_EQ(bar->buttonChoice(B::Gang).value, 23);
+  EXPECT_EQ(bar->chiPanel()->getHintCount(), 3);
 }
 
 TEST(TablePictureScenario, StepsLayTheTableOutAndWriteItsPicture) {
@@ -207,6 +257,66 @@ TEST(TablePictureScenario, StepsLayTheTableOutAndWriteItsPicture) {
   // A picture named outside the folder is refused before anything runs.
   doc["steps"] = {{{"step", "picture"}, {"file", "../x.png"}}};
   EXPECT_THROW(sim::Scenario::parse(doc.dump(), "pictures.json"), sim::ScenarioError);
+}
+
+// With the client loaded, a laid-out table is the client's own layout object: the tile touches
+// of a scenario reach its own-hand controller, a tap selects, a second tap discards, and the
+// discard flies into the own pile with the message hold given back.
+TEST(TablePictureScenario, TapsOnTheLaidOutOwnHandSelectAndDiscard) {
+  engine::log::Capture quiet;
+  struct Seen {
+    int selected = -1;
+    client::CardList hand, out;
+    int flights = -1;
+  };
+  std::vector<std::string> calls;
+  std::vector<Seen> seen;
+  sim::StepRegistry registry;
+  sim::use_table_pictures(registry);
+  registry.add("listen", {{}, {}, nullptr, [&](const Json&, sim::StepContext&) {
+                            auto& layout = client::get_cards_3d_layout();
+                            layout.setClickCardFunc([&](int v) { calls.push_back("click " + std::to_string(v)); });
+                            layout.setClickCardOutFunc([&](int v) { calls.push_back("out " + std::to_string(v)); });
+                          }});
+  registry.add("look", {{}, {}, nullptr, [&](const Json&, sim::StepContext&) {
+                          auto& layout = client::get_cards_3d_layout();
+                          namespace U = client::UserIndex;
+                          namespace K = client::LayoutCardsType;
+                          seen.push_back({layout.selfController()->getSelectedIndex(),
+                                          layout.getLogic().getCards(U::down, K::hand),
+                                          layout.getLogic().getCards(U::down, K::out), layout.flightCount()});
+                        }});
+  const Json doc = {
+      {"name", "own hand"},
+      {"self_chair", 0},
+      {"players", {{{"chair", 0}, {"user_id", 1}, {"nickname", "p"}}}},
+      {"steps",
+       {{{"step", "table"},
+         {"state", {{"turn", "down"}, {"seats", {{"down", {{"hand", {11, 12, 13, 14, 15}}, {"out", {41}}}}}}}}},
+        {{"step", "listen"}},
+        {{"step", "tap_tile"}, {"slot", 2}},
+        {{"step", "look"}},
+        {{"step", "tap_tile"}, {"slot", 2}},
+        {{"step", "look"}},
+        {{"step", "advance"}, {"seconds", 0.5}},
+        {{"step", "look"}},
+        {{"step", "tap_tile"}, {"slot", 5}}}}};
+  const auto sc = sim::Scenario::parse(doc.dump(), "hand.json", registry);
+  sim::Runner runner(sc, {}, registry);
+  const auto report = runner.run();
+  // The hand holds four tiles after the discard: slot 5 shows none.
+  EXPECT_EQ(report.lines(), (std::vector<std::string>{"hand.json: step 9: no own tile is shown at hand slot 5"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"click 12", "out 12"}));
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].selected, 2);
+  EXPECT_EQ(seen[0].hand, (client::CardList{11, 12, 13, 14, 15}));
+  EXPECT_EQ(seen[1].selected, 0);
+  EXPECT_EQ(seen[1].hand, (client::CardList{11, 13, 14, 15}));
+  EXPECT_EQ(seen[1].out, (client::CardList{41, 12}));
+  EXPECT_EQ(seen[1].flights, 1);  // in the air, message delivery held
+  EXPECT_EQ(seen[2].flights, 0);
+  EXPECT_EQ(runner.host().log().to_host("pause_message").size(), 1u);
+  EXPECT_EQ(runner.host().log().to_host("restore_message").size(), 1u);
 }
 
 }  // namespace
