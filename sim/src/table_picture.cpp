@@ -233,13 +233,14 @@ State read_state(const Json& st) {
 class TableStage : public engine::Node {
  public:
   void build(const State& state, const engine::Size& visible) {
-    if (client::client_module::current()) {
+    module_ = client::client_module::current();
+    if (module_) {
       layout_ = &client::get_cards_3d_layout();
     } else {
       own_ = std::make_unique<client::cards_3d_layout>();
       layout_ = own_.get();
     }
-    client::cards_3d_layout& L = *layout_;
+    client::cards_3d_layout& cards = *layout_;
 
     view_layer_ = engine::Node::create();
     view_layer_->set_position(visible.width / 2, visible.height / 2);
@@ -247,35 +248,40 @@ class TableStage : public engine::Node {
     view_.init(*view_layer_, visible, state.background);
     root_ = engine::Node::create();
     add_child(root_);
-    L.init(*root_, visible, &view_, 4, kLargestHand);
+    cards.init(*root_, visible, &view_, 4, kLargestHand);
     // The three switches the game sets right after the set-up.
     client::LayoutConfig.show_heap_arrow = true;
     client::LayoutConfig.tile_hua_card = true;
     client::LayoutConfig.show_card_value_on_dark_gang = false;
 
     clock(state);
-    if (state.gold) L.setCornerCardValue({{state.gold, client::CornerMarkGold}});
+    if (state.gold) cards.setCornerCardValue({{state.gold, client::CornerMarkGold}});
     for (int seat = U::left; seat <= U::up; ++seat) {
       const Seat& s = state.seats[seat];
-      L.setOutCards(seat, s.out);
-      L.setHuaCards(seat, s.hua);
+      cards.setOutCards(seat, s.out);
+      cards.setHuaCards(seat, s.hua);
       std::vector<client::HeapDescription> heaps;
       for (const Meld& m : s.melds) heaps.push_back({m.kind, m.value, m.from});
-      L.setHeapCards(seat, heaps);
-      L.setHandCards(seat, s.hand);
+      cards.setHeapCards(seat, heaps);
+      cards.setHandCards(seat, s.hand);
     }
     // The own hand answers touches, as after the table is cleared; a discard is the own turn's.
-    L.setHandCardsCanTouch(true);
-    L.setHandCardsCanOut(state.turn == U::down);
-    if (state.last_out) L.showLastOutCardIndicator(*state.last_out);
-    if (state.gold) gold_tile(L, state.gold, visible);
-    if (!state.claims.empty()) L.showHandleSelect(state.claims);
+    cards.setHandCardsCanTouch(true);
+    cards.setHandCardsCanOut(state.turn == U::down);
+    if (state.last_out) cards.showLastOutCardIndicator(*state.last_out);
+    if (state.gold) gold_tile(cards, state.gold, visible);
+    if (!state.claims.empty()) cards.showHandleSelect(state.claims);
   }
   ~TableStage() override {
     if (view_layer_) view_.destroy();
   }
 
-  client::cards_3d_layout& layout() const { return *layout_; }
+  // The layout object in use, or null once the client that owned it has been unloaded.
+  const client::cards_3d_layout* layout() const {
+    if (own_) return own_.get();
+    const client::client_module* module = client::client_module::current();
+    return module == module_ && module && module->find<client::cards_3d_layout>() == layout_ ? layout_ : nullptr;
+  }
 
  private:
   void clock(const State& st) {
@@ -296,9 +302,9 @@ class TableStage : public engine::Node {
 
   // The gold tile in the corner where the table scene shows it: a free laid tile of the layout
   // object, moved inwards on a wide screen.
-  void gold_tile(client::cards_3d_layout& L, int value, const engine::Size& visible) {
+  void gold_tile(client::cards_3d_layout& cards, int value, const engine::Size& visible) {
     const double gap = client::is_wider_than(visible.width, visible.height, 17, 9) ? 60 : 0;
-    gold_ = L.getNewHandCard(true);
+    gold_ = cards.getNewHandCard(true);
     gold_->set_position(visible.width - 48 - gap, visible.height - 160);
     gold_->set_scale(0.8);
     add_child(gold_);
@@ -307,6 +313,7 @@ class TableStage : public engine::Node {
 
   client::table_3d_layout view_;
   std::unique_ptr<client::cards_3d_layout> own_;
+  const client::client_module* module_ = nullptr;
   client::cards_3d_layout* layout_ = nullptr;
   engine::NodePtr view_layer_, root_;
   client::CSelfHandCard3DPtr gold_;
@@ -347,7 +354,7 @@ namespace {
 // The layout object whose own hand the tile touches find: that of the table a step laid out, else
 // the loaded client's own, once the game has made it.
 const client::cards_3d_layout* layout_in_use(const engine::Scene& scene) {
-  if (auto stage = std::dynamic_pointer_cast<TableStage>(scene.child_by_name(kStageName))) return &stage->layout();
+  if (auto stage = std::dynamic_pointer_cast<TableStage>(scene.child_by_name(kStageName))) return stage->layout();
   if (auto* module = client::client_module::current()) return module->find<client::cards_3d_layout>();
   return nullptr;
 }

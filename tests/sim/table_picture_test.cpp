@@ -300,12 +300,17 @@ TEST(TablePictureScenario, TapsOnTheLaidOutOwnHandSelectAndDiscard) {
         {{"step", "look"}},
         {{"step", "advance"}, {"seconds", 0.5}},
         {{"step", "look"}},
-        {{"step", "tap_tile"}, {"slot", 5}}}}};
+        {{"step", "tap_tile"}, {"slot", 5}},
+        {{"step", "leave"}},
+        {{"step", "tap_tile"}, {"slot", 1}}}}};
+  // The table stays on the screen after the client is gone, its layout object with the client.
+  registry.add("leave", {{}, {}, nullptr, [](const Json&, sim::StepContext& ctx) { ctx.host().unload_client(); }});
   const auto sc = sim::Scenario::parse(doc.dump(), "hand.json", registry);
   sim::Runner runner(sc, {}, registry);
   const auto report = runner.run();
   // The hand holds four tiles after the discard: slot 5 shows none.
-  EXPECT_EQ(report.lines(), (std::vector<std::string>{"hand.json: step 9: no own tile is shown at hand slot 5"}));
+  EXPECT_EQ(report.lines(), (std::vector<std::string>{"hand.json: step 9: no own tile is shown at hand slot 5",
+                                                      "hand.json: step 11: no own tile is shown at hand slot 1"}));
   EXPECT_EQ(calls, (std::vector<std::string>{"click 12", "out 12"}));
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[0].selected, 2);
