@@ -303,7 +303,7 @@ TEST(TablePictureScenario, TapsOnTheLaidOutOwnHandSelectAndDiscard) {
         {{"step", "tap_tile"}, {"slot", 5}},
         {{"step", "leave"}},
         {{"step", "tap_tile"}, {"slot", 1}}}}};
-  // The table stays on the screen after the client is gone, its layout object with the client.
+  // Once the client is unloaded no own tile is found: its layout object is gone with it.
   registry.add("leave", {{}, {}, nullptr, [](const Json&, sim::StepContext& ctx) { ctx.host().unload_client(); }});
   const auto sc = sim::Scenario::parse(doc.dump(), "hand.json", registry);
   sim::Runner runner(sc, {}, registry);
