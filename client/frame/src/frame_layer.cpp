@@ -19,6 +19,7 @@
 #include "frame/src/tools/frame_update_clock.h"
 #include "frame/src/tools/screen_ratio.h"
 #include "frame/src/uilayer/frame_hint_win.h"
+#include "frame/src/uilayer/frame_test_win.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_config/frame_config.h"
 
@@ -239,9 +240,10 @@ void frame_layer::play_gift(int64_t view_from, int64_t view_to, int64_t gift_id,
 
 void frame_layer::start_test_win() {
   if (m_test_win || !main_layer) return;
-  m_test_win = frame_test_win::create(visibleSize);
-  m_test_win->set_position(170, 160);
+  m_test_win = frame_test_win::create();
   main_layer->add_child(m_test_win, LAYER_ZORDER::test_win);
+  m_test_win->init();
+  m_test_win->set_position(170, 160);
 }
 
 void frame_layer::add_test_win_text(const std::string& text) {
