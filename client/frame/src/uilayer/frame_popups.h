@@ -175,24 +175,6 @@ class frame_report_win : public frame_window {
   std::vector<bool> ticked_;
 };
 
-// The relief hint with its countdown.
-class frame_relief_hint : public frame_window {
- public:
-  using frame_window::frame_window;
-  static std::shared_ptr<frame_relief_hint> create(VisibleSize size) { return std::make_shared<frame_relief_hint>(size); }
-  void init() {}
-  // Type 1: the relief amount and the uses left today; 2 and 3: the relief card's gold and the
-  // cards left. Nothing for other types, for 0 seconds, or for type 1 without known uses.
-  void show_hint_windows(int64_t type, int64_t seconds);
-  void update_second() override;
-  const std::string& text() const { return text_; }
-  int64_t seconds_left() const { return seconds_; }
-
- private:
-  std::string text_;
-  int64_t seconds_ = 0;
-};
-
 // The broke offers: up to three small ones, or one large.
 class frame_broke_win : public frame_window {
  public:
