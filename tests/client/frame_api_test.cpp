@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/sound.h"
 #include "frame/src/frame_config.h"
+#include "frame/src/uilayer/frame_broke_win.h"
 #include "frame/src/uilayer/frame_hint_win.h"
 #include "frame/src/uilayer/frame_popups.h"
 #include "frame/src/uilayer/frame_test_win.h"

@@ -145,21 +145,6 @@ void frame_report_win::press_report() {
   show_window(false);
 }
 
-// ---- broke offers ----
-
-void frame_broke_win::set_guide_info(const engine::Json& list) {
-  if (!list.is_array() || list.empty()) return;
-  offers_.clear();
-  for (const auto& id : list) {
-    if (offers_.size() >= most_) break;
-    if (auto n = engine::json::as_int(id)) offers_.push_back(*n);
-  }
-}
-
-void frame_broke_win::press_offer(size_t k) {
-  if (k < offers_.size()) get_frame_tools().pay(offers_[k]);
-}
-
 // ---- defeat compensation ----
 
 void frame_lose_compensate::set_data(int64_t times_left, int64_t gold, int64_t ingots, int64_t price, std::string key) {

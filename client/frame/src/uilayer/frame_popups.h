@@ -175,32 +175,6 @@ class frame_report_win : public frame_window {
   std::vector<bool> ticked_;
 };
 
-// The broke offers: up to three small ones, or one large.
-class frame_broke_win : public frame_window {
- public:
-  frame_broke_win(VisibleSize size, size_t most) : frame_window(size), most_(most) {}
-  void init() {}
-  // An empty or missing list changes nothing.
-  void set_guide_info(const engine::Json& list);
-  const std::vector<int64_t>& offers() const { return offers_; }
-  // A tap on offer `k` asks the host to pay for that product.
-  void press_offer(size_t k);
-
- private:
-  size_t most_;
-  std::vector<int64_t> offers_;
-};
-class frame_broke_win_1 : public frame_broke_win {
- public:
-  explicit frame_broke_win_1(VisibleSize size) : frame_broke_win(size, 3) {}
-  static std::shared_ptr<frame_broke_win_1> create(VisibleSize size) { return std::make_shared<frame_broke_win_1>(size); }
-};
-class frame_broke_win_2 : public frame_broke_win {
- public:
-  explicit frame_broke_win_2(VisibleSize size) : frame_broke_win(size, 1) {}
-  static std::shared_ptr<frame_broke_win_2> create(VisibleSize size) { return std::make_shared<frame_broke_win_2>(size); }
-};
-
 // Defeat compensation: buy back the lost gold for ingots.
 class frame_lose_compensate : public frame_window {
  public:
