@@ -10,6 +10,7 @@
 #include "frame/src/module.h"
 #include "frame/src/uilayer/frame_broke_win.h"
 #include "frame/src/uilayer/frame_hint_win.h"
+#include "frame/src/uilayer/frame_lose_compensate.h"
 #include "frame/src/uilayer/frame_popups.h"
 #include "frame/src/uilayer/frame_relief_hint.h"
 #include "frame/src/uilayer/frame_windows.h"

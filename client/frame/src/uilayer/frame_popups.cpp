@@ -145,19 +145,6 @@ void frame_report_win::press_report() {
   show_window(false);
 }
 
-// ---- defeat compensation ----
-
-void frame_lose_compensate::set_data(int64_t times_left, int64_t gold, int64_t ingots, int64_t price, std::string key) {
-  data_ = Data{times_left, gold < 0 ? engine::saturating_sub(0, gold) : gold, ingots, price, std::move(key)};
-}
-
-void frame_lose_compensate::update_second() { data_.ingots = get_frame_tools().get_self_ingot(); }
-
-void frame_lose_compensate::press_buy() {
-  get_frame_tools().requestBuyAward(data_.key);
-  show_window(false);
-}
-
 // ---- seat portrait ----
 
 std::shared_ptr<frame_user_head> frame_user_head::create() { return std::make_shared<frame_user_head>(); }

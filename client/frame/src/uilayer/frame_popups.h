@@ -175,32 +175,6 @@ class frame_report_win : public frame_window {
   std::vector<bool> ticked_;
 };
 
-// Defeat compensation: buy back the lost gold for ingots.
-class frame_lose_compensate : public frame_window {
- public:
-  using frame_window::frame_window;
-  static std::shared_ptr<frame_lose_compensate> create(VisibleSize size) {
-    return std::make_shared<frame_lose_compensate>(size);
-  }
-  void init() {}
-  struct Data {
-    int64_t times_left = 0;
-    int64_t gold = 0;  // shown as its absolute value
-    int64_t ingots = 0;
-    int64_t price = 0;
-    std::string key;
-  };
-  void set_data(int64_t times_left, int64_t gold, int64_t ingots, int64_t price, std::string key);
-  const Data& data() const { return data_; }
-  // Refreshes the own ingots once a second.
-  void update_second() override;
-  // The buy button: the bought award is collected with the key.
-  void press_buy();
-
- private:
-  Data data_;
-};
-
 // The seat portrait of a player, bound to a user by id (-1: none).
 class frame_user_head : public engine::Node {
  public:

@@ -1,5 +1,7 @@
 #include "frame/src/uilayer/frame_widgets.h"
 
+#include <cstdio>
+
 #include "engine/text_metrics.h"
 #include "frame/src/frame_tools.h"
 #include "frame/src/module.h"
@@ -26,6 +28,12 @@ std::shared_ptr<engine::Label> label(const std::string& text, double size, engin
   auto made = engine::Label::create_with_system_font(text, "Arial", size);
   made->set_text_color(engine::Color4B(color.r, color.g, color.b, 255));
   return made;
+}
+
+std::string number_text(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.14g", value);
+  return text;
 }
 
 double gap_centre_x(const std::string& before, const std::string& gap, const std::string& after, double size) {
