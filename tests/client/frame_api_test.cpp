@@ -13,6 +13,7 @@
 #include "engine/sound.h"
 #include "frame/src/frame_config.h"
 #include "frame/src/uilayer/frame_broke_win.h"
+#include "frame/src/uilayer/frame_config_win.h"
 #include "frame/src/uilayer/frame_hint_win.h"
 #include "frame/src/uilayer/frame_popups.h"
 #include "frame/src/uilayer/frame_test_win.h"

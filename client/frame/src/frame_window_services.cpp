@@ -9,6 +9,7 @@
 #include "frame/src/frame_logic.h"
 #include "frame/src/module.h"
 #include "frame/src/uilayer/frame_broke_win.h"
+#include "frame/src/uilayer/frame_config_win.h"
 #include "frame/src/uilayer/frame_hint_win.h"
 #include "frame/src/uilayer/frame_lose_compensate.h"
 #include "frame/src/uilayer/frame_popups.h"

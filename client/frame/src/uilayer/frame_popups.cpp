@@ -30,29 +30,6 @@ void unlisten(const char* event, std::optional<int64_t>& id) {
 
 }  // namespace
 
-// ---- settings ----
-
-void frame_config_win::press_effects() {
-  frame_tools& tools = get_frame_tools();
-  tools.set_effects_volume(tools.get_effects_volume() > 0 ? 0 : 1);
-}
-
-void frame_config_win::press_music() {
-  frame_tools& tools = get_frame_tools();
-  tools.set_music_volume(tools.get_music_volume() > 0 ? 0 : 1);
-}
-
-void frame_config_win_2::init(const Frame_Config_Win_Data& config, std::function<void(int64_t)> callback) {
-  callback_ = std::move(callback);
-  bg_count_ = std::min<int64_t>(config.bg_count, static_cast<int64_t>(config.bg_config.size()));
-}
-
-void frame_config_win_2::press_bg(int64_t index) {
-  if (index < 1 || index > bg_count_) return;
-  selected_ = index;
-  if (callback_) callback_(index);
-}
-
 // ---- information windows ----
 
 frame_user_info_base::~frame_user_info_base() { unlisten("update_user_data", listener_); }

@@ -15,36 +15,6 @@
 
 namespace client {
 
-// The settings window: a sound-effects and a music switch showing the host's volumes.
-class frame_config_win : public frame_window {
- public:
-  using frame_window::frame_window;
-  static std::shared_ptr<frame_config_win> create(VisibleSize size) { return std::make_shared<frame_config_win>(size); }
-  virtual void init() {}
-  // A tap on a switch: the volume goes to 1 when it was off, else to 0.
-  void press_effects();
-  void press_music();
-};
-
-// The settings window with the table backgrounds of the configuration.
-class frame_config_win_2 : public frame_config_win {
- public:
-  using frame_config_win::frame_config_win;
-  static std::shared_ptr<frame_config_win_2> create(VisibleSize size) { return std::make_shared<frame_config_win_2>(size); }
-  void init(const Frame_Config_Win_Data& config, std::function<void(int64_t)> callback);
-  // Marks the given background number.
-  void set_switch_bg(int64_t index) { selected_ = index; }
-  int64_t selected_bg() const { return selected_; }
-  int64_t bg_count() const { return bg_count_; }
-  // A tap on background `index` (1-based): marks it and calls the callback with its number.
-  void press_bg(int64_t index);
-
- private:
-  std::function<void(int64_t)> callback_;
-  int64_t bg_count_ = 0;
-  int64_t selected_ = 0;
-};
-
 // Information windows show a user record and follow "update_user_data" for their user.
 class frame_user_info_base : public frame_window {
  public:
