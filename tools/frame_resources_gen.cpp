@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (const auto& atlas : client::frame_atlases()) ok = write(root, atlas, atlas_doc(atlas)) && ok;
   for (const auto& image : frame_window_art::images()) {
-    ok = write_bytes(root, image.name, png_solid::make(image.w, image.h, {214, 178, 120}, {120, 70, 30})) && ok;
+    ok = write_bytes(root, image.name, png_solid::make(image.w, image.h, {214, 178, 120}, {120, 70, 30},
+                                                               static_cast<uint8_t>(image.alpha))) && ok;
   }
   for (const auto& font : frame_window_art::fonts()) ok = write(root, font, button_font()) && ok;
   ok = write(root, client::kRedpackAtlas,

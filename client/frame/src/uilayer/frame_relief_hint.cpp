@@ -39,7 +39,7 @@ void frame_relief_hint::init() {
   add_child(btn_close_);
 
   auto tips = image("frame_relief_hint_tips.png");
-  tips->set_position(0, -62);
+  tips->set_position(0, -55);
   tip_lead_ = label("", 18, kTipLead);
   tip_lead_->set_anchor_point(1, 0.5);
   tip_lead_->set_position(kTipMeetX, 0);
