@@ -1,6 +1,7 @@
 // Writes the frame's placeholder atlases and skeletal animations under resources/frame/: the names
-// the frame object loads at start-up, in our JSON formats (resources/README.md), with no pictures.
-// The frame windows' own frames join their atlases when the windows are drawn.
+// the frame object loads at start-up, in our JSON formats (resources/README.md), with no sheets;
+// the atlases list the frames that the frame windows draw (frame_window_art.h), and beside them
+// go the windows' own images (solid PNGs) and their buttons' bitmap fonts.
 //
 //   frame_resources_gen [resources folder]
 #include <filesystem>
