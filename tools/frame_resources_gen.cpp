@@ -1,6 +1,7 @@
 // Writes the frame's placeholder atlases and skeletal animations under resources/frame/: the names
-// the frame object loads at start-up, in our JSON formats (resources/README.md), with no pictures.
-// The frame windows' own frames join their atlases when the windows are drawn.
+// the frame object loads at start-up, in our JSON formats (resources/README.md), with no sheets;
+// the atlases list the frames that the frame windows draw (frame_window_art.h), and beside them
+// go the windows' own images (solid PNGs) and their buttons' bitmap fonts.
 //
 //   frame_resources_gen [resources folder]
 #include <filesystem>
@@ -10,6 +11,9 @@
 #include <vector>
 
 #include "engine/json.h"
+#include "engine/utf8.h"
+#include "frame_window_art.h"
+#include "png_solid.h"
 // The tool builds without the client library; the names come from the client's header alone.
 #include "../client/frame/src/frame_resources.h"
 
@@ -18,12 +22,16 @@ namespace {
 using engine::Json;
 namespace fs = std::filesystem;
 
-bool write(const fs::path& root, const std::string& name, const Json& doc) {
+bool write_bytes(const fs::path& root, const std::string& name, const std::string& bytes) {
   fs::path file = root / name;
   fs::create_directories(file.parent_path());
-  std::ofstream out(file);
-  out << doc.dump(2) << "\n";
+  std::ofstream out(file, std::ios::binary);
+  out << bytes;
   return static_cast<bool>(out);
+}
+
+bool write(const fs::path& root, const std::string& name, const Json& doc) {
+  return write_bytes(root, name, doc.dump(2) + "\n");
 }
 
 // An armature of one bone with numbered movements, one second each.
@@ -34,6 +42,24 @@ Json armature(const std::string& name, const std::vector<std::string>& movements
           {"name", name},
           {"bones", Json::array({{{"name", "body"}, {"x", 0}, {"y", 0}, {"displays", Json::array()}, {"display_index", -1}}})},
           {"movements", moves}};
+}
+
+// An atlas with the frames the windows draw from it (none for the others yet).
+Json atlas_doc(const std::string& atlas) {
+  Json frames = Json::object();
+  for (const auto& entry : frame_window_art::atlas_frames()) {
+    if (entry.atlas != atlas) continue;
+    for (const auto& f : entry.frames) frames[f.name] = {{"w", f.w}, {"h", f.h}};
+  }
+  return {{"frames", frames}};
+}
+
+Json button_font() {
+  Json glyphs = Json::object();
+  for (const auto& ch : engine::utf8::split(frame_window_art::kFontCharacters)) {
+    glyphs[ch] = {{"advance", ch.size() == 1 ? 18 : 30}};
+  }
+  return {{"size", 30}, {"line_height", 36}, {"glyphs", glyphs}};
 }
 
 std::vector<std::string> numbered(const std::string& prefix, int count) {
@@ -47,7 +73,12 @@ std::vector<std::string> numbered(const std::string& prefix, int count) {
 int main(int argc, char** argv) {
   const fs::path root = argc > 1 ? fs::path(argv[1]) : fs::path(TC_RESOURCE_DIR);
   bool ok = true;
-  for (const auto& atlas : client::frame_atlases()) ok = write(root, atlas, {{"frames", Json::object()}}) && ok;
+  for (const auto& atlas : client::frame_atlases()) ok = write(root, atlas, atlas_doc(atlas)) && ok;
+  for (const auto& image : frame_window_art::images()) {
+    ok = write_bytes(root, image.name, png_solid::make(image.w, image.h, {214, 178, 120}, {120, 70, 30},
+                                                               static_cast<uint8_t>(image.alpha))) && ok;
+  }
+  for (const auto& font : frame_window_art::fonts()) ok = write(root, font, button_font()) && ok;
   ok = write(root, client::kRedpackAtlas,
              {{"frames", {{"hall_hongbao_packet.png", {{"w", 90}, {"h", 110}}}}}}) && ok;
 
@@ -65,6 +96,9 @@ int main(int argc, char** argv) {
   redpack["bones"][0]["displays"] = Json::array({"hall_hongbao_packet.png"});
   redpack["bones"][0]["display_index"] = 0;
   ok = write(root, "frame/ani_redpackage/hall_hongbao.json", redpack) && ok;
+
+  // The popups' dim backdrop, stretched as a nine-slice image to the screen.
+  ok = write_bytes(root, "frame/image/bg_black.png", png_solid::make(24, 24, {0, 0, 0}, {0, 0, 0}, 150)) && ok;
 
   if (!ok) {
     std::cerr << "frame_resources_gen: could not write every file under " << root << "\n";

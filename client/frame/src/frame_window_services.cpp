@@ -8,7 +8,12 @@
 #include "frame/src/frame_layer.h"
 #include "frame/src/frame_logic.h"
 #include "frame/src/module.h"
+#include "frame/src/uilayer/frame_broke_win.h"
+#include "frame/src/uilayer/frame_config_win.h"
+#include "frame/src/uilayer/frame_hint_win.h"
+#include "frame/src/uilayer/frame_lose_compensate.h"
 #include "frame/src/uilayer/frame_popups.h"
+#include "frame/src/uilayer/frame_relief_hint.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_config/frame_config.h"
 
@@ -36,6 +41,7 @@ W& frame_window_services::in_window_layer(std::shared_ptr<W>& slot) {
   if (!slot) {
     auto made = W::create(frame_.get_visible_size());
     made->init();
+    made->set_position(centre());
     frame_.get_window_layout()->add_child(made);
     slot = std::move(made);
   }
@@ -61,6 +67,7 @@ void frame_window_services::open_config_win(int64_t win_type) {
     config_win_ = frame_config_win::create(size);
     config_win_->init();
   }
+  config_win_->set_position(centre());
   frame_.get_window_layout()->add_child(config_win_);
   config_win_->show_window(true);
 }
@@ -91,7 +98,7 @@ void frame_window_services::open_hint_win(const engine::Json& data, std::functio
                                           std::function<void()> callback_right) {
   frame_hint_win::Data d;
   d.str_con = engine::json::get_string(data, "str_con");
-  d.type = engine::json::get_int(data, "type");
+  d.type = engine::json::get_int(data, "type", 1);
   d.str_left = engine::json::get_string(data, "str_left", "确定");
   d.str_right = engine::json::get_string(data, "str_right", "取消");
   d.callback_left = std::move(callback_left);
@@ -106,6 +113,7 @@ void frame_window_services::open_hint_win(const engine::Json& data, std::functio
 void frame_window_services::open_self_user_info() {
   if (!user_info_self_) {
     user_info_self_ = frame_user_info_self::create(frame_.get_visible_size());
+    user_info_self_->set_position(centre());
     frame_.get_window_layout()->add_child(user_info_self_);
     user_info_self_->init(get_frame_logic().get_game_id());
   }

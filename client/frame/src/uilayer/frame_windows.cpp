@@ -10,66 +10,6 @@
 #include "frame/src/module.h"
 
 namespace client {
-namespace {
-
-// The z-order counter and the count of shown windows live with the loaded client.
-struct window_counters {
-  int64_t next_z = 100;
-  int64_t shown = 0;
-};
-
-window_counters& counters() { return client_module::get().slot<window_counters>(); }
-
-}  // namespace
-
-// ---- frame_window ----
-
-frame_window::frame_window(VisibleSize size, bool backdrop) {
-  set_content_size(size.width, size.height);
-  set_visible(false);
-  if (backdrop) {
-    backdrop_ = engine::LayerColor::create(engine::Color4B(0, 0, 0, 150), size.width, size.height);
-    backdrop_->set_visible(false);
-    add_child(backdrop_, -1);
-    swallow_ = engine::TouchListener::create();
-    swallow_->set_swallow_touches(true);
-    swallow_->on_began = [](const engine::Touch&) { return true; };
-    engine::director().touch_dispatcher().add_listener(swallow_, backdrop_.get());
-  }
-  form_ = engine::Node::create();
-  form_->set_position(size.width / 2, size.height / 2);
-  add_child(form_);
-}
-
-int64_t frame_window::shown_count() { return counters().shown; }
-
-void frame_window::show_window(bool show, bool animate) {
-  if (show == shown_) return;
-  shown_ = show;
-  window_counters& c = counters();
-  form_->stop_all_actions();
-  if (show) {
-    set_local_z_order(static_cast<int>(c.next_z++));
-    ++c.shown;
-    set_visible(true);
-    form_->set_scale(1);
-    if (animate) {
-      if (backdrop_) backdrop_->set_visible(true);
-      form_->set_scale(0.1);
-      form_->run_action(engine::ScaleTo::create(0.1, 1));
-    }
-    return;
-  }
-  --c.shown;
-  if (!animate) {
-    set_visible(false);
-    return;
-  }
-  if (backdrop_) backdrop_->set_visible(false);
-  form_->run_action(engine::Sequence::create(
-      {engine::ScaleTo::create(0.1, 0), engine::CallFunc::create([this] { set_visible(false); })}));
-}
-
 // ---- frame_mid_ui ----
 
 void frame_mid_ui::init(VisibleSize size, double screen_gap) {
@@ -183,22 +123,6 @@ void frame_redpack_rain::play_redpack(int64_t packet_id) {
 
 // ---- hint and exit windows ----
 
-std::shared_ptr<frame_hint_win> frame_hint_win::create(VisibleSize size) {
-  return std::make_shared<frame_hint_win>(size);
-}
-
-void frame_hint_win::press_left() {
-  auto callback = data_.callback_left;
-  if (callback) callback();
-  show_window(false);
-}
-
-void frame_hint_win::press_right() {
-  auto callback = data_.callback_right;
-  if (callback) callback();
-  show_window(false);
-}
-
 std::shared_ptr<frame_exit_win> frame_exit_win::create(VisibleSize size) {
   return std::make_shared<frame_exit_win>(size);
 }
@@ -214,19 +138,6 @@ void frame_exit_win::press_leave() {
   auto callback = exit_callback_;
   if (callback) callback();
   get_frame_tools().close_game();
-}
-
-// ---- debug text window ----
-
-std::shared_ptr<frame_test_win> frame_test_win::create(VisibleSize size) {
-  auto win = std::make_shared<frame_test_win>();
-  win->set_content_size(size.width, size.height);
-  return win;
-}
-
-void frame_test_win::add_text(const std::string& text) {
-  lines_.push_front(text);
-  while (lines_.size() > 30) lines_.pop_back();
 }
 
 }  // namespace client

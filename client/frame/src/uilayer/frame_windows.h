@@ -14,38 +14,9 @@
 #include "engine/node.h"
 #include "engine/touch.h"
 #include "frame/src/frame_tools.h"
+#include "frame/src/uilayer/frame_window.h"
 
 namespace client {
-
-// Base of the frame's popups, made hidden: a full-screen dim backdrop that swallows touches and the
-// window's form at the centre of the screen. `show_window` gives a newly shown window the next
-// z-order of a counter that starts at 100 and is never reset, and counts the windows shown.
-class frame_window : public engine::Node {
- public:
-  // `backdrop` false: a window without the dim backdrop (it lets touches through).
-  explicit frame_window(VisibleSize size, bool backdrop = true);
-  // Animated showing turns the backdrop on and scales the form from 0.1 to 1 in 0.1 s; animated
-  // hiding turns it off, scales the form to 0 in 0.1 s and then hides the window. Without
-  // animation the window is only made visible or invisible.
-  void show_window(bool show, bool animate = true);
-  // Whether the window counts as shown (from the call on, also while it animates out).
-  bool is_shown() const { return shown_; }
-  engine::Node* form() const { return form_.get(); }
-  engine::Node* backdrop() const { return backdrop_.get(); }
-  // The frame's one-second fan-out; nothing unless a window has a countdown.
-  virtual void update_second() {}
-  // Unregisters what the window listens to.
-  virtual void destroy() {}
-
-  // The number of frame windows shown now.
-  static int64_t shown_count();
-
- private:
-  std::shared_ptr<engine::Node> backdrop_;
-  std::shared_ptr<engine::Node> form_;
-  engine::TouchListenerPtr swallow_;
-  bool shown_ = false;
-};
 
 // The new-player-task and oracle buttons of the window-middle layer.
 class frame_mid_ui : public engine::Node {
@@ -156,29 +127,6 @@ class frame_redpack_rain : public engine::Node {
   int64_t packet_id_ = 0;
 };
 
-// The hint window: content and one or two buttons.
-class frame_hint_win : public frame_window {
- public:
-  struct Data {
-    std::string str_con;
-    int64_t type = 0;  // 0 one button, else two
-    std::string str_left = "确定";
-    std::string str_right = "取消";
-    std::function<void()> callback_left;
-    std::function<void()> callback_right;
-  };
-  using frame_window::frame_window;
-  static std::shared_ptr<frame_hint_win> create(VisibleSize size);
-  void set_data(Data data) { data_ = std::move(data); }
-  const Data& data() const { return data_; }
-  // A touch ending on a button: its callback when given, then the window hides.
-  void press_left();
-  void press_right();
-
- private:
-  Data data_;
-};
-
 // The exit window.
 class frame_exit_win : public frame_window {
  public:
@@ -197,17 +145,6 @@ class frame_exit_win : public frame_window {
  private:
   std::function<void()> exit_callback_;
   engine::Json change_ = engine::Json::object();
-};
-
-// The debug text window: the last 30 lines, newest first.
-class frame_test_win : public engine::Node {
- public:
-  static std::shared_ptr<frame_test_win> create(VisibleSize size);
-  void add_text(const std::string& text);
-  const std::deque<std::string>& lines() const { return lines_; }
-
- private:
-  std::deque<std::string> lines_;
 };
 
 }  // namespace client
