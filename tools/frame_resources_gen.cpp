@@ -1,6 +1,7 @@
 // Writes the frame's placeholder atlases and skeletal animations under resources/frame/: the names
-// the frame object loads at start-up, in our JSON formats (resources/README.md), with no pictures.
-// The frame windows' own frames join their atlases when the windows are drawn.
+// the frame object loads at start-up, in our JSON formats (resources/README.md), with no sheets;
+// the atlases list the frames that the frame windows draw (frame_window_art.h), and beside them
+// go the windows' own images (solid PNGs) and their buttons' bitmap fonts.
 //
 //   frame_resources_gen [resources folder]
 #include <filesystem>
@@ -77,7 +78,8 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (const auto& atlas : client::frame_atlases()) ok = write(root, atlas, atlas_doc(atlas)) && ok;
   for (const auto& image : frame_window_art::images()) {
-    ok = write_bytes(root, image.name, png_solid::make(image.w, image.h, {214, 178, 120}, {120, 70, 30})) && ok;
+    ok = write_bytes(root, image.name, png_solid::make(image.w, image.h, {214, 178, 120}, {120, 70, 30},
+                                                               static_cast<uint8_t>(image.alpha))) && ok;
   }
   for (const auto& font : frame_window_art::fonts()) ok = write(root, font, button_font()) && ok;
   for (const auto& image : frame_seat_art::images()) {

@@ -11,6 +11,11 @@ struct Piece {
   std::string name;
   int w, h;
 };
+struct Image {
+  std::string name;
+  int w, h;
+  int alpha = 255;
+};
 struct AtlasFrames {
   std::string atlas;
   std::vector<Piece> frames;
@@ -25,7 +30,7 @@ inline const std::vector<AtlasFrames>& atlas_frames() {
         {"frame_hint_btn_right.png", 210, 76},
         {"frame_hint_btn_left.png", 210, 76}}},
       {"frame/image/frame_relief_hint/frame_relief_hint.plist",
-       {{"frame_relief_hint_bg.png", 560, 420},
+       {{"frame_relief_hint_bg.png", 560, 470},
         {"frame_relief_hint_1.png", 240, 80},
         {"frame_relief_hint_2.png", 240, 80},
         {"frame_relief_hint_3.png", 240, 80},
@@ -51,13 +56,13 @@ inline const std::vector<AtlasFrames>& atlas_frames() {
   return list;
 }
 
-inline const std::vector<Piece>& images() {
-  static const std::vector<Piece> list = {
+inline const std::vector<Image>& images() {
+  static const std::vector<Image> list = {
       {"frame/image/frame_hint_win/frame_hint_bg.png", 620, 420},
       {"frame/image/frame_lose_compensate/frame_lose_compensate_bg.png", 720, 460},
       {"frame/image/frame_config_win/frame_config_win1.png", 520, 360},
       {"frame/image/frame_config_win/frame_config_win2.png", 620, 480},
-      {"frame/image/lucency.png", 222, 88},
+      {"frame/image/lucency.png", 222, 88, 0},  // a transparent row that takes taps
       {"frame/image/frame_task_win/frame_task_open_btn.png", 40, 90},
   };
   return list;

@@ -3,20 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/src/tools/screen_ratio.h"
 #include "src/cards_3d_config.h"
 
 namespace client {
 
-bool aspect_exceeds(double W, double H, long long num, long long den) {
-  // Screen sizes are whole points; cross-multiplying keeps 16:9 exactly at 16:9.
-  const long long w = std::llround(W), h = std::llround(H);
-  return w * den > h * num;
-}
-
 table_geometry table_geometry_for(double W, double H, double left_image_w, double right_image_w) {
   table_geometry t;
   t.k = H / 750;
-  t.one_piece = aspect_exceeds(W, H, 17, 9);
+  t.one_piece = is_wider_than(W, H, 17, 9);
   t.g = t.one_piece ? 260 * t.k : 0;
   t.wl = left_image_w * t.k;
   t.wr = right_image_w * t.k;

@@ -35,9 +35,6 @@ struct table_geometry {
 };
 table_geometry table_geometry_for(double W, double H, double left_image_w, double right_image_w);
 
-// W / H strictly above num / den, compared without rounding.
-bool aspect_exceeds(double W, double H, long long num, long long den);
-
 // Folder of a background: "layout3d/table/" + (index + 1) + "/", the folder itself for none.
 std::string table_folder(std::optional<int> background_index);
 

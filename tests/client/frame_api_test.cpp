@@ -12,12 +12,15 @@
 #include "engine/log.h"
 #include "engine/sound.h"
 #include "frame/src/frame_config.h"
+#include "frame/src/uilayer/frame_broke_win.h"
+#include "frame/src/uilayer/frame_config_win.h"
 #include "frame/src/uilayer/frame_hint_win.h"
 #include "frame/src/uilayer/frame_chat_win.h"
 #include "frame/src/uilayer/frame_mid_ui.h"
 #include "frame/src/uilayer/frame_popups.h"
 #include "frame/src/uilayer/frame_user_head.h"
 #include "frame/src/uilayer/frame_redpack_rain.h"
+#include "frame/src/uilayer/frame_test_win.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_config/frame_config.h"
 #include "frame_sim_fixture.h"
@@ -432,7 +435,7 @@ TEST_F(FrameApiTest, SeatSideButtonsTheOracleFlightAndTheDebugText) {
   EXPECT_EQ(frame().test_win()->position(), engine::Vec2(170, 160));
   tools().add_test_win_text("line two");
   tools().add_test_win_text(std::nullopt);
-  EXPECT_EQ(frame().test_win()->lines(), (std::deque<std::string>{"line two"}));
+  EXPECT_EQ(frame().test_win()->text_list(), (std::deque<std::string>{"line two"}));
   tools().test_add_broke_log("ready");
   EXPECT_TRUE(printed.contains("broke_log:ready,userid:300"));
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/src/tools/screen_ratio.h"
 #include "src/cards_3d_config.h"
 #include "src/table_3d_parts.h"
 
@@ -35,11 +36,11 @@ TEST(TileTableGeometry, ThreePiecesUpTo17To9AndOnePieceAbove) {
 }
 
 TEST(TileTableGeometry, AspectThresholdsAreStrict) {
-  EXPECT_FALSE(aspect_exceeds(1700, 900, 17, 9));  // exactly 17:9
-  EXPECT_TRUE(aspect_exceeds(1701, 900, 17, 9));
-  EXPECT_FALSE(aspect_exceeds(1280, 720, 16, 9));
-  EXPECT_TRUE(aspect_exceeds(1334, 750, 16, 9));
-  EXPECT_TRUE(aspect_exceeds(1624, 750, 17, 9));
+  EXPECT_FALSE(is_wider_than(1700, 900, 17, 9));  // exactly 17:9
+  EXPECT_TRUE(is_wider_than(1701, 900, 17, 9));
+  EXPECT_FALSE(is_wider_than(1280, 720, 16, 9));
+  EXPECT_TRUE(is_wider_than(1334, 750, 16, 9));
+  EXPECT_TRUE(is_wider_than(1624, 750, 17, 9));
 }
 
 TEST(TileTableClock, FrameNamesForEveryPositionAndWind) {

@@ -24,6 +24,7 @@
 #include "frame/src/uilayer/frame_gift_play.h"
 #include "frame/src/uilayer/frame_mid_ui.h"
 #include "frame/src/uilayer/frame_redpack_rain.h"
+#include "frame/src/uilayer/frame_test_win.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_config/frame_config.h"
 
@@ -251,9 +252,10 @@ void frame_layer::play_gift(int64_t view_from, int64_t view_to, int64_t gift_id,
 
 void frame_layer::start_test_win() {
   if (m_test_win || !main_layer) return;
-  m_test_win = frame_test_win::create(visibleSize);
-  m_test_win->set_position(170, 160);
+  m_test_win = frame_test_win::create();
   main_layer->add_child(m_test_win, LAYER_ZORDER::test_win);
+  m_test_win->init();
+  m_test_win->set_position(170, 160);
 }
 
 void frame_layer::add_test_win_text(const std::string& text) {

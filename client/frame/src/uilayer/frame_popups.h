@@ -15,36 +15,6 @@
 
 namespace client {
 
-// The settings window: a sound-effects and a music switch showing the host's volumes.
-class frame_config_win : public frame_window {
- public:
-  using frame_window::frame_window;
-  static std::shared_ptr<frame_config_win> create(VisibleSize size) { return std::make_shared<frame_config_win>(size); }
-  virtual void init() {}
-  // A tap on a switch: the volume goes to 1 when it was off, else to 0.
-  void press_effects();
-  void press_music();
-};
-
-// The settings window with the table backgrounds of the configuration.
-class frame_config_win_2 : public frame_config_win {
- public:
-  using frame_config_win::frame_config_win;
-  static std::shared_ptr<frame_config_win_2> create(VisibleSize size) { return std::make_shared<frame_config_win_2>(size); }
-  void init(const Frame_Config_Win_Data& config, std::function<void(int64_t)> callback);
-  // Marks the given background number.
-  void set_switch_bg(int64_t index) { selected_ = index; }
-  int64_t selected_bg() const { return selected_; }
-  int64_t bg_count() const { return bg_count_; }
-  // A tap on background `index` (1-based): marks it and calls the callback with its number.
-  void press_bg(int64_t index);
-
- private:
-  std::function<void(int64_t)> callback_;
-  int64_t bg_count_ = 0;
-  int64_t selected_ = 0;
-};
-
 // Information windows show a user record and follow "update_user_data" for their user.
 class frame_user_info_base : public frame_window {
  public:
@@ -153,76 +123,6 @@ class frame_report_win : public frame_window {
  private:
   std::vector<engine::Json> rows_;
   std::vector<bool> ticked_;
-};
-
-// The relief hint with its countdown.
-class frame_relief_hint : public frame_window {
- public:
-  using frame_window::frame_window;
-  static std::shared_ptr<frame_relief_hint> create(VisibleSize size) { return std::make_shared<frame_relief_hint>(size); }
-  void init() {}
-  // Type 1: the relief amount and the uses left today; 2 and 3: the relief card's gold and the
-  // cards left. Nothing for other types, for 0 seconds, or for type 1 without known uses.
-  void show_hint_windows(int64_t type, int64_t seconds);
-  void update_second() override;
-  const std::string& text() const { return text_; }
-  int64_t seconds_left() const { return seconds_; }
-
- private:
-  std::string text_;
-  int64_t seconds_ = 0;
-};
-
-// The broke offers: up to three small ones, or one large.
-class frame_broke_win : public frame_window {
- public:
-  frame_broke_win(VisibleSize size, size_t most) : frame_window(size), most_(most) {}
-  void init() {}
-  // An empty or missing list changes nothing.
-  void set_guide_info(const engine::Json& list);
-  const std::vector<int64_t>& offers() const { return offers_; }
-  // A tap on offer `k` asks the host to pay for that product.
-  void press_offer(size_t k);
-
- private:
-  size_t most_;
-  std::vector<int64_t> offers_;
-};
-class frame_broke_win_1 : public frame_broke_win {
- public:
-  explicit frame_broke_win_1(VisibleSize size) : frame_broke_win(size, 3) {}
-  static std::shared_ptr<frame_broke_win_1> create(VisibleSize size) { return std::make_shared<frame_broke_win_1>(size); }
-};
-class frame_broke_win_2 : public frame_broke_win {
- public:
-  explicit frame_broke_win_2(VisibleSize size) : frame_broke_win(size, 1) {}
-  static std::shared_ptr<frame_broke_win_2> create(VisibleSize size) { return std::make_shared<frame_broke_win_2>(size); }
-};
-
-// Defeat compensation: buy back the lost gold for ingots.
-class frame_lose_compensate : public frame_window {
- public:
-  using frame_window::frame_window;
-  static std::shared_ptr<frame_lose_compensate> create(VisibleSize size) {
-    return std::make_shared<frame_lose_compensate>(size);
-  }
-  void init() {}
-  struct Data {
-    int64_t times_left = 0;
-    int64_t gold = 0;  // shown as its absolute value
-    int64_t ingots = 0;
-    int64_t price = 0;
-    std::string key;
-  };
-  void set_data(int64_t times_left, int64_t gold, int64_t ingots, int64_t price, std::string key);
-  const Data& data() const { return data_; }
-  // Refreshes the own ingots once a second.
-  void update_second() override;
-  // The buy button: the bought award is collected with the key.
-  void press_buy();
-
- private:
-  Data data_;
 };
 
 }  // namespace client

@@ -1,5 +1,8 @@
 #include "frame/src/uilayer/frame_widgets.h"
 
+#include <cstdio>
+
+#include "engine/text_metrics.h"
 #include "frame/src/frame_tools.h"
 #include "frame/src/module.h"
 
@@ -25,6 +28,17 @@ std::shared_ptr<engine::Label> label(const std::string& text, double size, engin
   auto made = engine::Label::create_with_system_font(text, "Arial", size);
   made->set_text_color(engine::Color4B(color.r, color.g, color.b, 255));
   return made;
+}
+
+std::string number_text(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.14g", value);
+  return text;
+}
+
+double gap_centre_x(const std::string& before, const std::string& gap, const std::string& after, double size) {
+  using engine::text::line_width;
+  return line_width(before, size) + line_width(gap, size) / 2 - line_width(before + gap + after, size) / 2;
 }
 
 void on_release(engine::Widget& widget, std::function<void()> act) {

@@ -21,6 +21,11 @@ std::shared_ptr<engine::ImageView> image(const std::string& name);
 std::shared_ptr<engine::Button> button(const std::string& name);
 void load_button(engine::Button& button, const std::string& name);
 std::shared_ptr<engine::Label> label(const std::string& text, double size, engine::Color3B color = engine::Color3B::WHITE);
+// A number as texts show it: the shortest decimal form with up to 14 significant digits.
+std::string number_text(double value);
+// The x of the centre of `gap` in the centred one-line label `before` + `gap` + `after`, from the
+// label's centre: where a text of its own is set into the gap.
+double gap_centre_x(const std::string& before, const std::string& gap, const std::string& after, double size);
 // On the release of a touch on the widget: the click sound, then `act`.
 void on_release(engine::Widget& widget, std::function<void()> act);
 

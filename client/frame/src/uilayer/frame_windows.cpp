@@ -29,17 +29,4 @@ void frame_exit_win::press_leave() {
   get_frame_tools().close_game();
 }
 
-// ---- debug text window ----
-
-std::shared_ptr<frame_test_win> frame_test_win::create(VisibleSize size) {
-  auto win = std::make_shared<frame_test_win>();
-  win->set_content_size(size.width, size.height);
-  return win;
-}
-
-void frame_test_win::add_text(const std::string& text) {
-  lines_.push_front(text);
-  while (lines_.size() > 30) lines_.pop_back();
-}
-
 }  // namespace client

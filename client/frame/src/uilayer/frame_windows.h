@@ -38,15 +38,4 @@ class frame_exit_win : public frame_window {
   engine::Json change_ = engine::Json::object();
 };
 
-// The debug text window: the last 30 lines, newest first.
-class frame_test_win : public engine::Node {
- public:
-  static std::shared_ptr<frame_test_win> create(VisibleSize size);
-  void add_text(const std::string& text);
-  const std::deque<std::string>& lines() const { return lines_; }
-
- private:
-  std::deque<std::string> lines_;
-};
-
 }  // namespace client
