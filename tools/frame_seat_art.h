@@ -63,7 +63,7 @@ inline const std::vector<AtlasFrames>& atlas_frames() {
 inline const std::vector<Piece>& images() {
   static const std::vector<Piece> list = {
       {"frame/image/frame_user_head_score.png", 40, 40},
-      {"frame/image/frame_chat_win/frame_chat_bg.png", 560, 460},
+      {"frame/image/frame_chat_win/frame_chat_bg.png", 480, 460},
       {"frame/image/frame_chat_win/emotion_type_bg.png", 390, 60},
       {"frame/image/frame_chat_win/emotion_type_1_1.png", 180, 50},
       {"frame/image/frame_chat_win/emotion_type_1_2.png", 180, 50},
