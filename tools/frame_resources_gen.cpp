@@ -47,7 +47,10 @@ std::vector<std::string> numbered(const std::string& prefix, int count) {
 int main(int argc, char** argv) {
   const fs::path root = argc > 1 ? fs::path(argv[1]) : fs::path(TC_RESOURCE_DIR);
   bool ok = true;
-  for (const auto& atlas : client::frame_atlases()) ok = write(root, atlas, {{"frames", Json::object()}}) && ok;
+  // An atlas that exists already keeps its frames: the windows' own art adds them.
+  for (const auto& atlas : client::frame_atlases()) {
+    if (!fs::exists(root / atlas)) ok = write(root, atlas, {{"frames", Json::object()}}) && ok;
+  }
   ok = write(root, client::kRedpackAtlas,
              {{"frames", {{"hall_hongbao_packet.png", {{"w", 90}, {"h", 110}}}}}}) && ok;
 
