@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/json.h"
+#include "png_solid.h"
 // The tool builds without the client library; the names come from the client's header alone.
 #include "../client/frame/src/frame_resources.h"
 
@@ -18,12 +19,16 @@ namespace {
 using engine::Json;
 namespace fs = std::filesystem;
 
-bool write(const fs::path& root, const std::string& name, const Json& doc) {
+bool write_bytes(const fs::path& root, const std::string& name, const std::string& bytes) {
   fs::path file = root / name;
   fs::create_directories(file.parent_path());
-  std::ofstream out(file);
-  out << doc.dump(2) << "\n";
+  std::ofstream out(file, std::ios::binary);
+  out << bytes;
   return static_cast<bool>(out);
+}
+
+bool write(const fs::path& root, const std::string& name, const Json& doc) {
+  return write_bytes(root, name, doc.dump(2) + "\n");
 }
 
 // An armature of one bone with numbered movements, one second each.
@@ -68,6 +73,9 @@ int main(int argc, char** argv) {
   redpack["bones"][0]["displays"] = Json::array({"hall_hongbao_packet.png"});
   redpack["bones"][0]["display_index"] = 0;
   ok = write(root, "frame/ani_redpackage/hall_hongbao.json", redpack) && ok;
+
+  // The popups' dim backdrop, stretched as a nine-slice image to the screen.
+  ok = write_bytes(root, "frame/image/bg_black.png", png_solid::make(24, 24, {0, 0, 0}, {0, 0, 0}, 150)) && ok;
 
   if (!ok) {
     std::cerr << "frame_resources_gen: could not write every file under " << root << "\n";

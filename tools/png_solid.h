@@ -108,8 +108,9 @@ struct Rgb {
   uint8_t r, g, b;
 };
 
-// The PNG bytes of a w by h picture filled with `fill` inside a two-pixel frame of `edge`.
-inline std::string make(int w, int h, Rgb fill, Rgb edge) {
+// The PNG bytes of a w by h picture filled with `fill` inside a two-pixel frame of `edge`; both
+// take the opacity `alpha` (255 opaque).
+inline std::string make(int w, int h, Rgb fill, Rgb edge, uint8_t alpha = 255) {
   std::vector<uint8_t> raw;
   raw.reserve(static_cast<size_t>(h) * (w + 1));
   for (int y = 0; y < h; ++y) {
@@ -127,6 +128,7 @@ inline std::string make(int w, int h, Rgb fill, Rgb edge) {
   ihdr.insert(ihdr.end(), {8, 3, 0, 0, 0});  // 8-bit palette
   chunk(png, "IHDR", ihdr);
   chunk(png, "PLTE", {fill.r, fill.g, fill.b, edge.r, edge.g, edge.b});
+  if (alpha != 255) chunk(png, "tRNS", {alpha, alpha});
   chunk(png, "IDAT", zlib_rle(raw));
   chunk(png, "IEND", {});
   return png;

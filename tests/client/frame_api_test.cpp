@@ -181,7 +181,7 @@ TEST_F(FrameApiTest, InformationWindowsOfTheOwnAndTheOtherPlayers) {
 
   tools().open_user_info_win_with_chair(2);  // the own chair: the own window
   ASSERT_NE(windows().user_info_self(), nullptr);
-  EXPECT_TRUE(windows().user_info_self()->is_shown());
+  EXPECT_TRUE(windows().user_info_self()->get_show_type());
   EXPECT_EQ(windows().user_info_self()->user_data()["user_id"], 300);
 
   tools().open_user_info_win_with_chair(0);
@@ -190,7 +190,7 @@ TEST_F(FrameApiTest, InformationWindowsOfTheOwnAndTheOtherPlayers) {
   EXPECT_FALSE(tools().is_user_info_win_open(0));
   EXPECT_TRUE(tools().is_user_info_win_open(1));
   EXPECT_EQ(windows().user_info_other(1)->user_data()["nickname"], "李四");
-  EXPECT_TRUE(windows().user_info_self()->is_shown());
+  EXPECT_TRUE(windows().user_info_self()->get_show_type());
 
   engine::log::Capture printed;
   tools().open_user_info_win_with_userid(999);
@@ -210,7 +210,7 @@ TEST_F(FrameApiTest, InformationWindowsOfTheOwnAndTheOtherPlayers) {
 
   tools().open_other_user_info_detail(100);
   ASSERT_NE(windows().user_info_other_detail(), nullptr);
-  EXPECT_TRUE(windows().user_info_other_detail()->is_shown());
+  EXPECT_TRUE(windows().user_info_other_detail()->get_show_type());
   EXPECT_EQ(windows().user_info_other_detail()->user_data()["user_id"], 100);
   tools().open_other_user_info_detail(999);
   EXPECT_TRUE(printed.contains("frame_log:do not find user data when open user detail info window"));
@@ -266,7 +266,7 @@ TEST_F(FrameApiTest, SettingsWindowWithBackgroundsSavesTheChoice) {
   tools().open_config_win(2);
   auto* win = dynamic_cast<frame_config_win_2*>(windows().config_win());
   ASSERT_NE(win, nullptr);
-  EXPECT_TRUE(win->is_shown());
+  EXPECT_TRUE(win->get_show_type());
   EXPECT_EQ(win->bg_count(), 3);
   EXPECT_EQ(win->selected_bg(), 1);
   EXPECT_EQ(windows().bg_img(), nullptr);  // no background until one is chosen
@@ -282,7 +282,7 @@ TEST_F(FrameApiTest, SettingsWindowWithBackgroundsSavesTheChoice) {
   win->show_window(false, false);
   tools().open_config_win(1);
   EXPECT_EQ(windows().config_win(), win);
-  EXPECT_TRUE(win->is_shown());
+  EXPECT_TRUE(win->get_show_type());
 }
 
 TEST_F(FrameApiTest, HintExitAndReportWindows) {
@@ -295,7 +295,7 @@ TEST_F(FrameApiTest, HintExitAndReportWindows) {
   EXPECT_EQ(hint.data().str_right, "取消");
   hint.press_left();
   EXPECT_EQ(left, 0);
-  EXPECT_FALSE(hint.is_shown());
+  EXPECT_FALSE(hint.get_show_type());
 
   // Back while the table is free: the exit window with the own changes and a fresh task request.
   logic().set_original_data(Json{{"gold", 1000}, {"charm", 0}, {"score", 0}});
@@ -304,7 +304,7 @@ TEST_F(FrameApiTest, HintExitAndReportWindows) {
   size_t task_requests = h.log().count("http_request_get");
   tools().on_menu_btn_back();
   frame_exit_win& exit = frame().get_exit_win();
-  EXPECT_TRUE(exit.is_shown());
+  EXPECT_TRUE(exit.get_show_type());
   EXPECT_EQ(exit.change_data()["gold"], -100);
   EXPECT_EQ(h.log().count("http_request_get"), task_requests + 1);
   exit.show_window(false, false);
@@ -312,7 +312,7 @@ TEST_F(FrameApiTest, HintExitAndReportWindows) {
   h.user_status(2, FRAME_USER_STATUS::US_PLAY);
   h.pump();
   tools().on_menu_btn_back();
-  EXPECT_FALSE(exit.is_shown());
+  EXPECT_FALSE(exit.get_show_type());
   EXPECT_EQ(hint.data().str_con, "当前正在游戏中，是否返回大厅？");
   EXPECT_EQ(hint.data().type, 1);
   hint.press_right();
@@ -370,10 +370,10 @@ TEST_F(FrameApiTest, GoldShortageOpensTheBrokeGuide) {
   message(10019, R"({"type":1,"list":[11,12]})");
   h.user_data(2, Json{{"gold", 900}});
   h.pump();
-  EXPECT_TRUE(windows().broke_win_1()->is_shown());
+  EXPECT_TRUE(windows().broke_win_1()->get_show_type());
   h.user_data(2, Json{{"gold", 1200}});
   h.pump();
-  EXPECT_FALSE(windows().broke_win_1()->is_shown());
+  EXPECT_FALSE(windows().broke_win_1()->get_show_type());
 
   // An older hall has no offers: the simple shop, or only its title without the shop.
   h.set_value("kqversion", 111);

@@ -184,6 +184,8 @@ TEST_F(FrameLayerTest, TicksOnceASecondAndFansOutInOrder) {
   });
   frame->get_window_layout()->add_child(window);
   frame->get_window_layout()->add_child(engine::Node::create());  // a child without a tick is skipped
+  // Windows of other layers get no tick.
+  frame->get_mid_layout()->add_child(std::make_shared<ticking_window>([&] { order.push_back("mid window"); }));
   get_frame_tools().set_chat_wait_time(5);
   get_frame_tools().send_user_chat_data(Json{{"chat_id", 1}});
   game->on_tick = [&] {
@@ -245,8 +247,8 @@ TEST_F(FrameLayerTest, BackKeyAsksWhileNotFreeAndOpensTheExitWindowWhenFree) {
   cb->on_click_back();
   EXPECT_EQ(log.back(), "back");
   ASSERT_NE(frame->hint_win(), nullptr);
-  EXPECT_TRUE(frame->hint_win()->is_shown());
-  EXPECT_EQ(frame_window::shown_count(), 1);
+  EXPECT_TRUE(frame->hint_win()->get_show_type());
+  EXPECT_EQ(Frame_Window_Show_Count(), 1);
   EXPECT_EQ(frame->hint_win()->local_z_order(), 100);
   EXPECT_EQ(frame->hint_win()->data().str_con, "当前正在游戏中，是否返回大厅？");
   EXPECT_EQ(frame->hint_win()->data().type, 1);
@@ -255,7 +257,7 @@ TEST_F(FrameLayerTest, BackKeyAsksWhileNotFreeAndOpensTheExitWindowWhenFree) {
   cb->on_click_back();
   frame->hint_win()->press_left();
   EXPECT_EQ(scripted.calls, (std::vector<std::string>{"close_game"}));
-  EXPECT_FALSE(frame->hint_win()->is_shown());
+  EXPECT_FALSE(frame->hint_win()->get_show_type());
   EXPECT_EQ(frame->hint_win()->local_z_order(), 101);  // the counter never goes back
   EXPECT_TRUE(frame->hint_win()->is_visible());        // still scaling out
   engine::director().step(0.2);
@@ -264,7 +266,7 @@ TEST_F(FrameLayerTest, BackKeyAsksWhileNotFreeAndOpensTheExitWindowWhenFree) {
   cb->on_game_user_status(100, 0, false, false);  // free
   cb->on_click_back();
   ASSERT_NE(frame->exit_win(), nullptr);
-  EXPECT_TRUE(frame->exit_win()->is_shown());
+  EXPECT_TRUE(frame->exit_win()->get_show_type());
   EXPECT_EQ(frame->exit_win()->local_z_order(), 102);
 }
 

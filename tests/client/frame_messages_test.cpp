@@ -63,7 +63,7 @@ TEST_F(FrameMessagesTest, EveryFrameMessageIsHandledByTheFrameAndNeverReachesThe
       {10015, R"({"flag":0,"type":1})", [&] {
          EXPECT_EQ(logic().get_alms_data()["times"], 2);
          ASSERT_NE(windows().relief_win(), nullptr);
-         EXPECT_TRUE(windows().relief_win()->is_shown());
+         EXPECT_TRUE(windows().relief_win()->get_show_type());
        }},
       {10016, R"({"userid":[100,300],"gold_change":[-50,50]})", [&] {
          EXPECT_EQ(logic().get_user_win_lose(300), 50);
@@ -204,16 +204,16 @@ TEST_F(FrameMessagesTest, ReliefDataAndReliefResults) {
   message(10015, R"({"flag":0,"type":2})");  // a relief card: shown, no use counted
   EXPECT_EQ(logic().get_alms_data()["times"], 1);
   ASSERT_NE(windows().relief_win(), nullptr);
-  EXPECT_TRUE(windows().relief_win()->is_shown());
+  EXPECT_TRUE(windows().relief_win()->get_show_type());
   EXPECT_EQ(windows().relief_win()->seconds_left(), 5);
   h.advance(5.1);
-  EXPECT_FALSE(windows().relief_win()->is_shown());
+  EXPECT_FALSE(windows().relief_win()->get_show_type());
 
   message(10015, R"({"flag":1,"type":1})");
   EXPECT_EQ(logic().get_alms_data()["times"], 1);
   message(10015, R"({"flag":0,"type":1})");
   EXPECT_EQ(logic().get_alms_data()["times"], 2);
-  EXPECT_TRUE(windows().relief_win()->is_shown());
+  EXPECT_TRUE(windows().relief_win()->get_show_type());
   EXPECT_NE(windows().relief_win()->text().find("2000"), std::string::npos);  // the amount's default
 }
 
@@ -272,13 +272,13 @@ TEST_F(FrameMessagesTest, BrokeGuideOffersAreShownAndCached) {
   message(10019, R"({"type":0,"list":[41,42]})");
   ASSERT_NE(windows().broke_win_2(), nullptr);
   EXPECT_EQ(windows().broke_win_2()->offers(), (std::vector<int64_t>{41}));
-  EXPECT_TRUE(windows().broke_win_2()->is_shown());
+  EXPECT_TRUE(windows().broke_win_2()->get_show_type());
   windows().close_broke_win();
   // The next request is answered from the cache, without asking the server.
   size_t sent = h.sent().size();
   windows().open_broke_win();
   EXPECT_EQ(h.sent().size(), sent);
-  EXPECT_TRUE(windows().broke_win_2()->is_shown());
+  EXPECT_TRUE(windows().broke_win_2()->get_show_type());
   // A new hand clears the cache: the server is asked.
   h.user_status(2, FRAME_USER_STATUS::US_PLAY);
   h.pump();
@@ -304,7 +304,7 @@ TEST_F(FrameMessagesTest, DefeatCompensationNeedsItsModuleBitAndEveryPart) {
   EXPECT_EQ(d.ingots, 40);
   EXPECT_EQ(d.price, 6);  // the last matching entry counts
   EXPECT_EQ(d.key, "K1");
-  EXPECT_TRUE(windows().lose_compensate()->is_shown());
+  EXPECT_TRUE(windows().lose_compensate()->get_show_type());
   h.set_value("get_self_ingot", 46);
   h.advance(1.05);
   EXPECT_EQ(windows().lose_compensate()->data().ingots, 46);

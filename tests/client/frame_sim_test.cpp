@@ -74,7 +74,7 @@ TEST_F(FrameThroughSimHost, TheOwnPlayerIsTheHostsOwnChairAndNicknamesArriveInUt
   EXPECT_EQ(logic.get_game_status(), 5);
   h.back_key();  // while playing: the question, not the exit window
   ASSERT_NE(get_frame_layer()->hint_win(), nullptr);
-  EXPECT_TRUE(get_frame_layer()->hint_win()->is_shown());
+  EXPECT_TRUE(get_frame_layer()->hint_win()->get_show_type());
   get_frame_layer()->hint_win()->press_left();
   EXPECT_TRUE(h.game_closed());
 }

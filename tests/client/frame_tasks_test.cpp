@@ -262,18 +262,18 @@ TEST_F(FrameTasksTest, TaskWindowListsOpenTasksAndClaimsTheFinishedOnes) {
   tools().open_task_win(0.5, std::nullopt);  // every task of 228 claimed already: nothing shown
   h.pump();
   ASSERT_NE(windows().task_win(), nullptr);
-  EXPECT_FALSE(windows().task_win()->is_shown());
+  EXPECT_FALSE(windows().task_win()->get_show_type());
   EXPECT_EQ(windows().task_win()->position(), engine::Vec2(85, 375));
   route("/task/list", Json{{"resdata", Json::array({task(228, 1, 1), task(228, 2, 2), task(228, 3, 4)})}}.dump());
   tools().open_task_win(std::nullopt, std::nullopt);
   h.pump();
-  EXPECT_TRUE(windows().task_win()->is_shown());
+  EXPECT_TRUE(windows().task_win()->get_show_type());
   EXPECT_EQ(windows().task_win()->tasks().size(), 3u);
   h.pump();  // the claim went out from the reply: its answer comes on the next pump
   ASSERT_EQ(h.hall().requests().back().path, "/task/award");
   EXPECT_EQ(last_query("/task/award").at("taskid"), "2");
   tools().close_task_win();
-  EXPECT_FALSE(windows().task_win()->is_shown());
+  EXPECT_FALSE(windows().task_win()->get_show_type());
 }
 
 }  // namespace

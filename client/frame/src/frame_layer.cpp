@@ -208,6 +208,7 @@ void frame_layer::on_push_lobby_data(const std::string& param_id, int64_t userid
 frame_hint_win& frame_layer::get_hint_win() {
   if (!m_hint_win) {
     m_hint_win = frame_hint_win::create(visibleSize);
+    m_hint_win->set_position(visibleSize.width / 2, visibleSize.height / 2);
     window_layout->add_child(m_hint_win);
   }
   return *m_hint_win;
@@ -216,6 +217,7 @@ frame_hint_win& frame_layer::get_hint_win() {
 frame_exit_win& frame_layer::get_exit_win() {
   if (!m_exit_win) {
     m_exit_win = frame_exit_win::create(visibleSize);
+    m_exit_win->set_position(visibleSize.width / 2, visibleSize.height / 2);
     window_layout->add_child(m_exit_win);
   }
   return *m_exit_win;

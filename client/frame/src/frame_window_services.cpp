@@ -36,6 +36,7 @@ W& frame_window_services::in_window_layer(std::shared_ptr<W>& slot) {
   if (!slot) {
     auto made = W::create(frame_.get_visible_size());
     made->init();
+    made->set_position(centre());
     frame_.get_window_layout()->add_child(made);
     slot = std::move(made);
   }
@@ -61,6 +62,7 @@ void frame_window_services::open_config_win(int64_t win_type) {
     config_win_ = frame_config_win::create(size);
     config_win_->init();
   }
+  config_win_->set_position(centre());
   frame_.get_window_layout()->add_child(config_win_);
   config_win_->show_window(true);
 }
@@ -106,6 +108,7 @@ void frame_window_services::open_hint_win(const engine::Json& data, std::functio
 void frame_window_services::open_self_user_info() {
   if (!user_info_self_) {
     user_info_self_ = frame_user_info_self::create(frame_.get_visible_size());
+    user_info_self_->set_position(centre());
     frame_.get_window_layout()->add_child(user_info_self_);
     user_info_self_->init(get_frame_logic().get_game_id());
   }

@@ -90,7 +90,7 @@ void frame_user_info_other::init(std::vector<double> gift_values) {
 }
 
 void frame_user_info_other::set_win_scale(std::optional<double> scale) {
-  if (scale) form()->set_scale(*scale);
+  if (scale) set_scale(*scale);
 }
 
 // ---- tasks ----
@@ -170,7 +170,7 @@ void frame_relief_hint::show_hint_windows(int64_t type, int64_t seconds) {
 }
 
 void frame_relief_hint::update_second() {
-  if (!is_shown() || seconds_ <= 0) return;
+  if (!get_show_type() || seconds_ <= 0) return;
   if (--seconds_ == 0) show_window(false);
 }
 

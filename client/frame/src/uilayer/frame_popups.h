@@ -100,7 +100,10 @@ class frame_user_info_other_detail : public frame_user_info_base {
 // The chat windows sliding in from the left or the right edge (no dim backdrop).
 class frame_chat_win : public frame_window {
  public:
-  explicit frame_chat_win(VisibleSize size) : frame_window(size, false) {}
+  explicit frame_chat_win(VisibleSize size) : frame_window(size) {
+    back()->set_visible(false);
+    set_visible(false);
+  }
   static std::shared_ptr<frame_chat_win> create(VisibleSize size) { return std::make_shared<frame_chat_win>(size); }
   void init() {}
   void set_text_list(std::vector<std::string> list) { phrases_ = std::move(list); }
@@ -117,7 +120,10 @@ class frame_chat_win : public frame_window {
 // The task window: a scrolling list with its own open/close button, added to no layer by itself.
 class frame_task_win : public frame_window {
  public:
-  explicit frame_task_win(VisibleSize size) : frame_window(size, false) {}
+  explicit frame_task_win(VisibleSize size) : frame_window(size) {
+    back()->set_visible(false);
+    set_visible(false);
+  }
   static std::shared_ptr<frame_task_win> create(VisibleSize size) { return std::make_shared<frame_task_win>(size); }
   void init() {}
   // Requests the task list; when it holds a task not yet claimed, lists the tasks, shows the

@@ -10,66 +10,6 @@
 #include "frame/src/module.h"
 
 namespace client {
-namespace {
-
-// The z-order counter and the count of shown windows live with the loaded client.
-struct window_counters {
-  int64_t next_z = 100;
-  int64_t shown = 0;
-};
-
-window_counters& counters() { return client_module::get().slot<window_counters>(); }
-
-}  // namespace
-
-// ---- frame_window ----
-
-frame_window::frame_window(VisibleSize size, bool backdrop) {
-  set_content_size(size.width, size.height);
-  set_visible(false);
-  if (backdrop) {
-    backdrop_ = engine::LayerColor::create(engine::Color4B(0, 0, 0, 150), size.width, size.height);
-    backdrop_->set_visible(false);
-    add_child(backdrop_, -1);
-    swallow_ = engine::TouchListener::create();
-    swallow_->set_swallow_touches(true);
-    swallow_->on_began = [](const engine::Touch&) { return true; };
-    engine::director().touch_dispatcher().add_listener(swallow_, backdrop_.get());
-  }
-  form_ = engine::Node::create();
-  form_->set_position(size.width / 2, size.height / 2);
-  add_child(form_);
-}
-
-int64_t frame_window::shown_count() { return counters().shown; }
-
-void frame_window::show_window(bool show, bool animate) {
-  if (show == shown_) return;
-  shown_ = show;
-  window_counters& c = counters();
-  form_->stop_all_actions();
-  if (show) {
-    set_local_z_order(static_cast<int>(c.next_z++));
-    ++c.shown;
-    set_visible(true);
-    form_->set_scale(1);
-    if (animate) {
-      if (backdrop_) backdrop_->set_visible(true);
-      form_->set_scale(0.1);
-      form_->run_action(engine::ScaleTo::create(0.1, 1));
-    }
-    return;
-  }
-  --c.shown;
-  if (!animate) {
-    set_visible(false);
-    return;
-  }
-  if (backdrop_) backdrop_->set_visible(false);
-  form_->run_action(engine::Sequence::create(
-      {engine::ScaleTo::create(0.1, 0), engine::CallFunc::create([this] { set_visible(false); })}));
-}
-
 // ---- frame_mid_ui ----
 
 void frame_mid_ui::init(VisibleSize size, double screen_gap) {

@@ -14,38 +14,9 @@
 #include "engine/node.h"
 #include "engine/touch.h"
 #include "frame/src/frame_tools.h"
+#include "frame/src/uilayer/frame_window.h"
 
 namespace client {
-
-// Base of the frame's popups, made hidden: a full-screen dim backdrop that swallows touches and the
-// window's form at the centre of the screen. `show_window` gives a newly shown window the next
-// z-order of a counter that starts at 100 and is never reset, and counts the windows shown.
-class frame_window : public engine::Node {
- public:
-  // `backdrop` false: a window without the dim backdrop (it lets touches through).
-  explicit frame_window(VisibleSize size, bool backdrop = true);
-  // Animated showing turns the backdrop on and scales the form from 0.1 to 1 in 0.1 s; animated
-  // hiding turns it off, scales the form to 0 in 0.1 s and then hides the window. Without
-  // animation the window is only made visible or invisible.
-  void show_window(bool show, bool animate = true);
-  // Whether the window counts as shown (from the call on, also while it animates out).
-  bool is_shown() const { return shown_; }
-  engine::Node* form() const { return form_.get(); }
-  engine::Node* backdrop() const { return backdrop_.get(); }
-  // The frame's one-second fan-out; nothing unless a window has a countdown.
-  virtual void update_second() {}
-  // Unregisters what the window listens to.
-  virtual void destroy() {}
-
-  // The number of frame windows shown now.
-  static int64_t shown_count();
-
- private:
-  std::shared_ptr<engine::Node> backdrop_;
-  std::shared_ptr<engine::Node> form_;
-  engine::TouchListenerPtr swallow_;
-  bool shown_ = false;
-};
 
 // The new-player-task and oracle buttons of the window-middle layer.
 class frame_mid_ui : public engine::Node {
