@@ -75,11 +75,6 @@ void frame_user_info_base::set_user_data(const std::optional<engine::Json>& reco
 
 void frame_user_info_base::destroy() { unlisten("update_user_data", listener_); }
 
-void frame_user_info_self::init(int64_t game_id) {
-  game_id_ = game_id;
-  listen();
-}
-
 std::shared_ptr<frame_user_info_other> frame_user_info_other::create(VisibleSize size) {
   return std::make_shared<frame_user_info_other>(size);
 }

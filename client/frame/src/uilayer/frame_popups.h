@@ -64,17 +64,6 @@ class frame_user_info_base : public frame_window {
   std::optional<int64_t> listener_;
 };
 
-class frame_user_info_self : public frame_user_info_base {
- public:
-  using frame_user_info_base::frame_user_info_base;
-  static std::shared_ptr<frame_user_info_self> create(VisibleSize size) { return std::make_shared<frame_user_info_self>(size); }
-  void init(int64_t game_id);
-  int64_t game_id() const { return game_id_; }
-
- private:
-  int64_t game_id_ = 0;
-};
-
 class frame_user_info_other : public frame_user_info_base {
  public:
   using frame_user_info_base::frame_user_info_base;
