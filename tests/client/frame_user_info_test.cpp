@@ -9,11 +9,14 @@
 #include "engine/host_widgets.h"
 #include "engine/image_view.h"
 #include "engine/label.h"
+#include "engine/scroll_view.h"
 #include "engine/sound.h"
 #include "frame/src/frame_config.h"
 #include "frame/src/tools/UILabelEx3.h"
 #include "frame/src/uilayer/frame_user_info_common.h"
+#include "frame/src/uilayer/frame_user_info_other.h"
 #include "frame/src/uilayer/frame_user_info_self.h"
+#include "frame/src/uilayer/frame_popups.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_sim_fixture.h"
 
@@ -208,6 +211,124 @@ TEST_F(OwnInfoTest, FollowsUpdatesForItsUserOnlyAndClosesByItsButton) {
   EXPECT_FALSE(win.is_visible());
   win.destroy();
   EXPECT_FALSE(win.listening());
+}
+
+class OtherPanelTest : public UserInfoTest {
+ protected:
+  // The panel of chair 0 (user 100), placed at the screen centre and opened.
+  frame_user_info_other& open() {
+    tools().init_other_user_info_win_data(Json::array({{{"chair", 0}, {"x", 667}, {"y", 375}, {"scale", 1}}}));
+    tools().open_user_info_win_with_userid(100);
+    return *windows().user_info_other(0);
+  }
+  static std::vector<std::string> prices(const frame_user_info_other& win) {
+    std::vector<std::string> out;
+    for (const auto& g : win.gifts()) {
+      out.push_back(g->price_label().string() + (g->price_icon().is_visible() ? " " + g->price_icon().picture().name() : ""));
+    }
+    return out;
+  }
+  std::vector<Json> gifts_sent() const {
+    std::vector<Json> out;
+    for (const auto& m : h.sent()) {
+      if (m.id == FRAME_MESSAGE::SUB_GAME_GIFT) out.push_back(Json::parse(m.text));
+    }
+    return out;
+  }
+};
+
+TEST_F(OtherPanelTest, DefaultGiftsArePricedInGoldTicketsOrOwnProps) {
+  frame_user_info_other& win = open();
+  EXPECT_TRUE(win.get_show_type());
+  EXPECT_FALSE(win.back()->is_visible());
+  EXPECT_EQ(win.name_label().string(), "东家");
+  const std::string gold = " frame_userinfo_gift_gold.png";
+  EXPECT_EQ(prices(win), (std::vector<std::string>{"1000" + gold, "2000" + gold, "5000" + gold, "1000" + gold,
+                                                    "2000" + gold}));
+  std::vector<std::string> badges;
+  for (const auto& g : win.gifts()) badges.push_back(g->charm_label().string());
+  EXPECT_EQ(badges, (std::vector<std::string>{"-1", "-2", "-5", "+1", "+2"}));
+  EXPECT_EQ(win.gifts()[2]->gift_image().picture().name(), "frame/hudongbiaoqing/move_img/2.png");
+  EXPECT_EQ(win.gift_grid().inner_container_size().height, 230);
+
+  // Two tickets and one of gift prop 3.
+  props({{key(FRAME_USER_PROP_ID::gift_card), 2}, {key(FRAME_USER_PROP_ID::egg + 2), 1}});
+  tools().call_event("update_user_data", 100);
+  const std::string ticket = " frame_userinfo_ticket.png";
+  EXPECT_EQ(prices(win), (std::vector<std::string>{"1" + ticket, "2" + ticket,
+                                                    "1 frame/hudongbiaoqing/move_img/2.png", "1" + ticket,
+                                                    "2" + ticket}));
+  EXPECT_EQ(win.gifts()[2]->price_icon().scale_x(), 0.3);
+  EXPECT_EQ(win.ticket_label().string(), "2");
+}
+
+TEST_F(OtherPanelTest, FreeGiftAndTheGridOfFour) {
+  auto win = frame_user_info_other::create(tools().get_visibleSize());
+  frame().get_mid_layout()->add_child(win);
+  win->init({0, 1, 2, 3});
+  EXPECT_EQ(win->gift_grid().inner_container_size().height, 230);  // a second, empty line
+  const auto& free = *win->gifts()[0];
+  EXPECT_EQ(free.price_label().string(), "免费");
+  EXPECT_FALSE(free.price_icon().is_visible());
+  EXPECT_EQ(free.charm_label().string(), "+0");
+  auto three = frame_user_info_other::create(tools().get_visibleSize());
+  frame().get_mid_layout()->add_child(three);
+  three->init({1, 2, 3});
+  EXPECT_EQ(three->gift_grid().inner_container_size().height, 150);  // one line, at least 150
+  EXPECT_EQ(three->gifts()[2]->position(), engine::Vec2(300, 60));
+}
+
+TEST_F(OtherPanelTest, TenShotGiftIsSentAtOnceAndTheFlagSurvivesHiding) {
+  frame_user_info_other& win = open();
+  ASSERT_TRUE(h.tap_node("user_info_other_ten"));
+  EXPECT_TRUE(win.select_tick().is_visible());
+  ASSERT_TRUE(h.tap_node("user_info_other_gift_2"));
+  ASSERT_EQ(gifts_sent().size(), 1u);
+  EXPECT_EQ(gifts_sent()[0], (Json{{"to_chair_id", 0}, {"from_chair_id", 2}, {"to", 100}, {"from", 300},
+                                   {"gift_id", FRAME_USER_PROP_ID::egg + 1}, {"count", 10}}));
+  EXPECT_FALSE(win.is_visible());
+  EXPECT_TRUE(clicked());
+
+  open();
+  EXPECT_TRUE(win.select_tick().is_visible());
+  ASSERT_TRUE(h.tap_node("user_info_other_ten"));
+  ASSERT_TRUE(h.tap_node("user_info_other_gift_1"));
+  EXPECT_EQ(gifts_sent().back()["count"], 1);
+  EXPECT_EQ(gifts_sent().back()["gift_id"], FRAME_USER_PROP_ID::egg);
+}
+
+TEST_F(OtherPanelTest, TicketBoxOpensTheShopOnlyWhileTheShopCanSell) {
+  frame_user_info_other& win = open();
+  EXPECT_FALSE(win.add_ticket_button().is_visible());
+  h.tap_node("user_info_other_ticket");
+  EXPECT_EQ(shop_opens(), 0u);
+
+  auto fresh = frame_user_info_other::create(tools().get_visibleSize());
+  fresh->set_position(667, 375);
+  frame().get_mid_layout()->add_child(fresh);
+  fresh->init(logic().get_gift_info());
+  h.set_value("get_module_mask", FRAME_MASK_MODULE::MASK_MODULE_SHOP);
+  fresh->set_user_data(logic().get_user_data_with_userid(200));
+  win.show_window(false, false);
+  fresh->show_window(true, false);
+  EXPECT_TRUE(fresh->add_ticket_button().is_visible());
+  ASSERT_TRUE(h.tap_node("user_info_other_ticket"));
+  EXPECT_EQ(shop_opens(), 1u);
+}
+
+TEST_F(OtherPanelTest, DetailAndReportButtonsOpenTheirWindowsAndHideThePanel) {
+  frame_user_info_other& win = open();
+  ASSERT_TRUE(h.tap_node("user_info_other_detail"));
+  EXPECT_FALSE(win.is_visible());
+  ASSERT_NE(windows().user_info_other_detail(), nullptr);
+  EXPECT_TRUE(windows().user_info_other_detail()->get_show_type());
+  windows().user_info_other_detail()->show_window(false, false);
+
+  open();
+  ASSERT_TRUE(h.tap_node("user_info_other_report"));
+  EXPECT_FALSE(win.is_visible());
+  ASSERT_NE(windows().single_report_win(), nullptr);
+  EXPECT_TRUE(windows().single_report_win()->get_show_type());
 }
 
 }  // namespace

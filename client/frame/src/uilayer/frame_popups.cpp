@@ -75,19 +75,6 @@ void frame_user_info_base::set_user_data(const std::optional<engine::Json>& reco
 
 void frame_user_info_base::destroy() { unlisten("update_user_data", listener_); }
 
-std::shared_ptr<frame_user_info_other> frame_user_info_other::create(VisibleSize size) {
-  return std::make_shared<frame_user_info_other>(size);
-}
-
-void frame_user_info_other::init(std::vector<double> gift_values) {
-  gift_values_ = std::move(gift_values);
-  listen();
-}
-
-void frame_user_info_other::set_win_scale(std::optional<double> scale) {
-  if (scale) set_scale(*scale);
-}
-
 // ---- tasks ----
 
 void frame_task_win::show_task(int64_t game_id) {

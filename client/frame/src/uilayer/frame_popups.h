@@ -64,19 +64,6 @@ class frame_user_info_base : public frame_window {
   std::optional<int64_t> listener_;
 };
 
-class frame_user_info_other : public frame_user_info_base {
- public:
-  using frame_user_info_base::frame_user_info_base;
-  static std::shared_ptr<frame_user_info_other> create(VisibleSize size);
-  void init(std::vector<double> gift_values);
-  // Scales the panel; none ignored.
-  void set_win_scale(std::optional<double> scale);
-  const std::vector<double>& gift_values() const { return gift_values_; }
-
- private:
-  std::vector<double> gift_values_;
-};
-
 class frame_user_info_other_detail : public frame_user_info_base {
  public:
   using frame_user_info_base::frame_user_info_base;

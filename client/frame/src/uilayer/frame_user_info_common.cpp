@@ -178,3 +178,11 @@ std::shared_ptr<engine::Button> button(engine::Node& parent, const std::string& 
 }
 
 }  // namespace client::frame_ui
+
+namespace client::frame_ui {
+std::string number_text(double value) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.14g", value);
+  return text;
+}
+}  // namespace client::frame_ui

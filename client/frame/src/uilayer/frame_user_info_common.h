@@ -111,3 +111,8 @@ std::shared_ptr<engine::Button> button(engine::Node& parent, const std::string& 
 engine::TextureResType source_of(const std::string& name);
 
 }  // namespace client::frame_ui
+
+namespace client::frame_ui {
+// A number as texts write it: the shortest decimal form with up to 14 significant digits.
+std::string number_text(double value);
+}  // namespace client::frame_ui
