@@ -15,6 +15,7 @@
 #include "frame/src/tools/UILabelEx3.h"
 #include "frame/src/uilayer/frame_user_info_common.h"
 #include "frame/src/uilayer/frame_user_info_other.h"
+#include "frame/src/uilayer/frame_user_info_other_detail.h"
 #include "frame/src/uilayer/frame_user_info_self.h"
 #include "frame/src/uilayer/frame_popups.h"
 #include "frame/src/uilayer/frame_windows.h"
@@ -329,6 +330,92 @@ TEST_F(OtherPanelTest, DetailAndReportButtonsOpenTheirWindowsAndHideThePanel) {
   EXPECT_FALSE(win.is_visible());
   ASSERT_NE(windows().single_report_win(), nullptr);
   EXPECT_TRUE(windows().single_report_win()->get_show_type());
+}
+
+class DetailTest : public UserInfoTest {
+ protected:
+  frame_user_info_other_detail& open(int64_t user_id) {
+    tools().open_other_user_info_detail(user_id);
+    h.advance(0.2);
+    return *windows().user_info_other_detail();
+  }
+  std::vector<Json> kicks() const {
+    std::vector<Json> out;
+    for (const auto& m : h.sent()) {
+      if (m.id == FRAME_MESSAGE::SUB_GAME_KICKOUT) out.push_back(Json::parse(m.text));
+    }
+    return out;
+  }
+};
+
+TEST_F(DetailTest, EachOpeningShowsOnlyThatPlayerWithHisNobleLook) {
+  h.user_data(1, Json{{"member", 3}, {"praise", 12345}});
+  frame_user_info_other_detail& win = open(100);
+  EXPECT_EQ(win.view().name->string(), "东家");
+  EXPECT_EQ(win.view().gold->string(), "5000");
+  EXPECT_FALSE(win.view().vip->is_visible());
+  ASSERT_TRUE(h.tap_node("user_info_detail_close"));
+  h.advance(0.2);
+  EXPECT_FALSE(win.is_visible());
+
+  open(200);
+  EXPECT_EQ(win.view().name->string(), "李四");
+  EXPECT_EQ(win.view().like->string(), "12.3K");
+  EXPECT_TRUE(win.view().vip->is_visible());  // no activated bit: the inactive look
+  EXPECT_EQ(win.view().vip->picture().name(), "frame_userinfo_unable_vip3.png");
+  EXPECT_FALSE(win.view().vip_label->is_visible());
+
+  h.user_data(1, Json{{"master_right", MASTER_RIGHT_MASK::UMR_MASK_NOBLE_ACTIVATED}});
+  h.pump();
+  EXPECT_EQ(win.view().vip->picture().name(), "frame_userinfo_vip3.png");
+  EXPECT_EQ(win.view().vip_label->string(), "贵族3");
+}
+
+TEST_F(DetailTest, KickOutCardSendsTheRequestAndKeepsTheWindowOpen) {
+  props({{key(FRAME_USER_PROP_ID::kick_ticket), 2}});
+  frame_user_info_other_detail& win = open(100);
+  ASSERT_TRUE(h.tap_node("user_info_detail_kick"));
+  ASSERT_TRUE(h.tap_node("user_info_detail_kick"));
+  EXPECT_EQ(kicks(), (std::vector<Json>{Json{{"userid", 300}, {"touserid", 100}}, Json{{"userid", 300}, {"touserid", 100}}}));
+  EXPECT_TRUE(win.get_show_type());
+  EXPECT_TRUE(win.is_visible());
+}
+
+TEST_F(DetailTest, WithoutACardTheShopIsOfferedOrTheButtonHidden) {
+  frame_user_info_other_detail& win = open(100);
+  EXPECT_FALSE(win.kick_button().is_visible());  // shop bit clear
+
+  h.set_value("get_module_mask", FRAME_MASK_MODULE::MASK_MODULE_SHOP);
+  auto fresh = frame_user_info_other_detail::create(tools().get_visibleSize());
+  fresh->set_position(667, 375);
+  frame().get_window_layout()->add_child(fresh);
+  fresh->init();
+  fresh->set_user_data(logic().get_user_data_with_userid(200));
+  win.show_window(false, false);
+  fresh->show_window(true, false);
+  ASSERT_TRUE(h.tap_node("user_info_detail_kick"));
+  EXPECT_TRUE(kicks().empty());
+  ASSERT_NE(frame().hint_win(), nullptr);
+  EXPECT_EQ(frame().hint_win()->data().str_con, "您当前没有踢人卡，是否立即购买？");
+  EXPECT_EQ(frame().hint_win()->data().str_left, "立即购买");
+  EXPECT_EQ(frame().hint_win()->data().str_right, "稍后再说");
+  EXPECT_FALSE(frame().hint_win()->data().callback_right);
+  frame().hint_win()->press_left();
+  EXPECT_EQ(shop_opens(), 1u);
+  fresh->destroy();
+}
+
+TEST_F(DetailTest, FollowsItsPlayerAlsoWhileHidden) {
+  frame_user_info_other_detail& win = open(100);
+  win.show_window(false, false);
+  h.user_data(0, Json{{"gold", 4321}});
+  h.pump();
+  EXPECT_EQ(win.view().gold->string(), "4321");
+  h.user_data(1, Json{{"gold", 1}});
+  h.pump();
+  EXPECT_EQ(win.view().gold->string(), "4321");
+  win.destroy();
+  EXPECT_FALSE(win.listening());
 }
 
 }  // namespace

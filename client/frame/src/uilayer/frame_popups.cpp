@@ -53,28 +53,6 @@ void frame_config_win_2::press_bg(int64_t index) {
   if (callback_) callback_(index);
 }
 
-// ---- information windows ----
-
-frame_user_info_base::~frame_user_info_base() { unlisten("update_user_data", listener_); }
-
-void frame_user_info_base::listen() {
-  if (listener_) return;
-  listener_ = get_frame_tools().add_event_listen(
-      "update_user_data", [this](const engine::Json& data, const engine::Json&) -> std::optional<int64_t> {
-        int64_t id = engine::json::as_int(data).value_or(-1);
-        int64_t mine = engine::json::get_int(record_, "user_id", -2);
-        if (id != -1 && id != mine) return std::nullopt;
-        if (auto fresh = get_frame_logic().get_user_data_with_userid(mine)) record_ = *fresh;
-        return std::nullopt;
-      });
-}
-
-void frame_user_info_base::set_user_data(const std::optional<engine::Json>& record) {
-  if (record && record->is_object()) record_ = *record;
-}
-
-void frame_user_info_base::destroy() { unlisten("update_user_data", listener_); }
-
 // ---- tasks ----
 
 void frame_task_win::show_task(int64_t game_id) {

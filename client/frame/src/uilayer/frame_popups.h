@@ -45,34 +45,6 @@ class frame_config_win_2 : public frame_config_win {
   int64_t selected_ = 0;
 };
 
-// Information windows show a user record and follow "update_user_data" for their user.
-class frame_user_info_base : public frame_window {
- public:
-  using frame_window::frame_window;
-  ~frame_user_info_base() override;
-  // None is ignored.
-  void set_user_data(const std::optional<engine::Json>& record);
-  const engine::Json& user_data() const { return record_; }
-  void destroy() override;
-  bool listening() const { return listener_.has_value(); }
-
- protected:
-  void listen();
-
- private:
-  engine::Json record_ = engine::Json::object();
-  std::optional<int64_t> listener_;
-};
-
-class frame_user_info_other_detail : public frame_user_info_base {
- public:
-  using frame_user_info_base::frame_user_info_base;
-  static std::shared_ptr<frame_user_info_other_detail> create(VisibleSize size) {
-    return std::make_shared<frame_user_info_other_detail>(size);
-  }
-  void init() { listen(); }
-};
-
 // The chat windows sliding in from the left or the right edge (no dim backdrop).
 class frame_chat_win : public frame_window {
  public:

@@ -2,12 +2,18 @@
 
 #include <cstdio>
 
+#include "engine/button.h"
+#include "engine/host_widgets.h"
 #include "engine/image_view.h"
 #include "engine/label.h"
 #include "engine/math.h"
+#include "engine/widget.h"
 #include "frame/src/frame_config.h"
+#include "frame/src/frame_logic.h"
 #include "frame/src/frame_tools.h"
 #include "frame/src/module.h"
+#include "frame/src/tools/UILabelEx3.h"
+#include "frame/src/tools/frame_event_switch.h"
 
 namespace client {
 
@@ -102,9 +108,6 @@ void show_noble_badge(engine::ImageView& badge, engine::LabelBMFont* label, engi
 
 }  // namespace client
 
-#include "engine/widget.h"
-#include "frame/src/tools/frame_event_switch.h"
-
 namespace client {
 
 int64_t listen_user_data(engine::Node& owner, std::function<void(int64_t)> on_user) {
@@ -140,8 +143,6 @@ void on_click_end(engine::Widget& widget, std::function<void()> act) {
 }
 
 }  // namespace client
-
-#include "engine/button.h"
 
 namespace client::frame_ui {
 
@@ -186,3 +187,82 @@ std::string number_text(double value) {
   return text;
 }
 }  // namespace client::frame_ui
+
+namespace client {
+
+namespace {
+constexpr const char* kRecordBack = "frame/image/frame_user_info_win/frame_userinfo_self_bg.png";
+constexpr double kNameWidth = 230;
+}  // namespace
+
+void user_record_view::build(engine::Node& window, const std::string& close_name, std::function<void()> on_close) {
+  using frame_ui::kBrown;
+  bg = frame_ui::image(window, kRecordBack, {0, 0});
+  bg->set_touch_enabled(true);  // taps on the window stay on it
+  btn_close = frame_ui::button(window, "frame_userinfo_close.png", {350, 210}, false);
+  btn_close->set_name(close_name);
+  on_click_end(*btn_close, std::move(on_close));
+  auto title = frame_ui::image(window, "frame_userinfo_title_bg.png", {0, 240});
+  frame_ui::image(*title, "frame_userinfo_title.png", {0, 0});
+
+  head = engine::UICustomImage::create();
+  head->set_position(-250, 100);
+  window.add_child(head);
+  head_frame = frame_ui::image(window, "frame_userinfo_head_bg.png", {-250, 100});
+  head_frame->set_scale(105.0 / 120.0);
+  vip = frame_ui::image(window, "frame_userinfo_vip0.png", {-250, -40});
+  vip_label = engine::LabelBMFont::create("", "frame/image/frame_user_info_win/1.fnt");
+  vip_label->set_position(0, -30);
+  vip->add_child(vip_label);
+  vip_unable = frame_ui::image(*vip, "frame_userinfo_unable_vip.png", {0, -30});
+  vip_unable->set_visible(false);
+
+  sex = frame_ui::image(window, "frame_userinfo_woman.png", {-120, 150});
+  name = UILabelEx3::create();
+  name->set_system_font_size(26);
+  name->set_text_color(engine::Color4B(kBrown, 255));
+  name->set_anchor_point(0, 0.5);
+  name->set_position(-95, 150);
+  name->setTextEx("--", kNameWidth);
+  window.add_child(name);
+  auto gold_bg = frame_ui::image(window, "frame_userinfo_gold_bg.png", {0, 95});
+  frame_ui::image(*gold_bg, "frame_userinfo_gift_gold.png", {-90, 0});
+  gold = frame_ui::label(*gold_bg, {-65, 0}, 24, engine::Color3B{255, 144, 0}, {0, 0.5}, "0");
+  score = frame_ui::label(window, {-120, 40}, 24, kBrown, {0, 0.5}, "积分:0");
+  win_rate = frame_ui::label(window, {-120, -10}, 24, kBrown, {0, 0.5}, "胜率:0%");
+  record = frame_ui::label(window, {-120, -60}, 24, kBrown, {0, 0.5}, "战绩:0胜/0负/0平");
+  frame_ui::image(window, "frame_userinfo_charm.png", {-100, -110});
+  charm = frame_ui::label(window, {-75, -110}, 24, kBrown, {0, 0.5}, "0");
+  frame_ui::image(window, "frame_userinfo_like.png", {100, -110});
+  like = frame_ui::label(window, {125, -110}, 24, kBrown, {0, 0.5}, "0");
+}
+
+void user_record_view::draw(const user_info_fields& f, const std::string& level_name, int64_t vip_time) {
+  sex->load_texture(f.m_sex == 1 ? "frame_userinfo_man.png" : "frame_userinfo_woman.png",
+                    engine::TextureResType::plist);
+  set_vip(f.m_vip, vip_time);
+  head->set_head(76, 76, f.m_userid, static_cast<int>(f.m_face_id), static_cast<int>(f.m_sex));
+  if (get_frame_logic().is_show_head_frame() > 0) {
+    head_frame->load_texture(user_info_text::head_frame_file(f.m_face_frame), engine::TextureResType::local);
+  }
+  gold->set_string(std::to_string(f.m_gold));
+  score->set_string(user_info_text::score_label(f.m_score, level_name));
+  name->setTextEx(f.m_str_name, kNameWidth);
+  record->set_string(user_info_text::record_label(f));
+  win_rate->set_string(user_info_text::win_rate_label(f));
+  charm->set_string(user_info_text::count_k(f.m_charm));
+  like->set_string(user_info_text::count_k(f.m_like));
+}
+
+void user_record_view::set_vip(int64_t level, int64_t end_time) {
+  show_noble_badge(*vip, vip_label.get(), vip_unable.get(), level, end_time);
+}
+
+std::string score_level_name(int64_t score, const std::string& keep) {
+  if (auto level = get_frame_tools().get_score_level(score)) {
+    if (const auto& name = engine::json::get(*level, "name"); name.is_string()) return name.get<std::string>();
+  }
+  return keep;
+}
+
+}  // namespace client

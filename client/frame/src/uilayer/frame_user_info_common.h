@@ -2,14 +2,19 @@
 // What the three player information windows share: the fields they copy from a user record, the
 // texts they draw from them and the noble badge's rule.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/json.h"
+#include "engine/math.h"
+#include "engine/sprite.h"
 
 namespace engine {
 class ImageView;
 class LabelBMFont;
+class UICustomImage;
 }  // namespace engine
 
 namespace client {
@@ -62,9 +67,6 @@ void show_noble_badge(engine::ImageView& badge, engine::LabelBMFont* label, engi
 
 }  // namespace client
 
-#include <functional>
-#include <optional>
-
 namespace engine {
 class Node;
 class Widget;
@@ -84,9 +86,6 @@ void on_click_end(engine::Widget& widget, std::function<void()> act);
 void play_click();
 
 }  // namespace client
-
-#include "engine/math.h"
-#include "engine/sprite.h"
 
 namespace engine {
 class Label;
@@ -116,3 +115,30 @@ namespace client::frame_ui {
 // A number as texts write it: the shortest decimal form with up to 14 significant digits.
 std::string number_text(double value);
 }  // namespace client::frame_ui
+
+namespace client {
+
+class UILabelEx3;
+
+// The full record as the own and the detail window draw it: background, close button, title,
+// portrait with head frame, noble badge with label and overlay, sex, name, gold, score, win rate,
+// record, charm and likes. The window adds its own buttons beside.
+struct user_record_view {
+  std::shared_ptr<engine::ImageView> bg, head_frame, vip, vip_unable, sex;
+  std::shared_ptr<engine::LabelBMFont> vip_label;
+  std::shared_ptr<engine::UICustomImage> head;
+  std::shared_ptr<engine::Button> btn_close;
+  std::shared_ptr<engine::Label> gold, score, win_rate, record, charm, like;
+  std::shared_ptr<UILabelEx3> name;
+
+  // Builds the widgets on `window`; the close button (named `close_name`) calls `on_close`.
+  void build(engine::Node& window, const std::string& close_name, std::function<void()> on_close);
+  // Draws everything but the window's own buttons.
+  void draw(const user_info_fields& f, const std::string& level_name, int64_t vip_time);
+  void set_vip(int64_t level, int64_t end_time);
+};
+
+// The level name of a score from the frame's score levels; `keep` when the level has none.
+std::string score_level_name(int64_t score, const std::string& keep);
+
+}  // namespace client

@@ -90,13 +90,12 @@ void frame_userinfo_gift_item::set_charm(double charm) {
 
 // ---- the panel ----
 
-frame_user_info_other::frame_user_info_other(VisibleSize size) : frame_window(size) {}
-
-frame_user_info_other::~frame_user_info_other() { stop_listening("update_user_data", listener_); }
+frame_user_info_other::frame_user_info_other(VisibleSize size) : frame_user_info_win(size) {}
 
 void frame_user_info_other::init(std::vector<double> gift_info) {
   set_visible(false);
   back()->set_visible(false);
+  with_level_name_ = false;
   m_gift_info = std::move(gift_info);
 
   bg_ = frame_ui::image(*this, kBack, {0, 0});
@@ -155,7 +154,7 @@ void frame_user_info_other::init(std::vector<double> gift_info) {
   select_tick_->set_visible(false);
   frame_ui::label(*bg_, {90, -170}, 20, kBrown, {0, 0.5}, "10连发(5折)");
 
-  if (!listener_) listener_ = listen_user_data(*this, [this](int64_t user_id) { update_user_data(user_id); });
+  listen();
 }
 
 void frame_user_info_other::build_grid() {
@@ -183,23 +182,6 @@ void frame_user_info_other::build_grid() {
 
 void frame_user_info_other::set_win_scale(std::optional<double> scale) {
   if (scale) bg_->set_scale(*scale);
-}
-
-void frame_user_info_other::destroy() { stop_listening("update_user_data", listener_); }
-
-void frame_user_info_other::set_user_data(const std::optional<engine::Json>& record) {
-  if (!record || !record->is_object()) return;
-  record_ = *record;
-  f_ = user_info_fields::from_record(*record);
-  load_prop_info();
-  refresh_user_data();
-  refresh_user_prop();
-}
-
-void frame_user_info_other::update_user_data(int64_t user_id) {
-  if (f_.m_userid == 0) return;
-  if (user_id != -1 && user_id != f_.m_userid) return;
-  if (auto fresh = get_frame_logic().get_user_data_with_userid(f_.m_userid)) set_user_data(fresh);
 }
 
 void frame_user_info_other::load_prop_info() {

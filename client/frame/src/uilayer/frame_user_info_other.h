@@ -11,7 +11,7 @@
 #include "engine/button.h"
 #include "engine/json.h"
 #include "frame/src/uilayer/frame_user_info_common.h"
-#include "frame/src/uilayer/frame_window.h"
+#include "frame/src/uilayer/frame_user_info_win.h"
 
 namespace engine {
 class ImageView;
@@ -49,10 +49,9 @@ class frame_userinfo_gift_item : public engine::Button {
   std::shared_ptr<engine::Label> price_, charm_;
 };
 
-class frame_user_info_other : public frame_window {
+class frame_user_info_other : public frame_user_info_win {
  public:
   explicit frame_user_info_other(VisibleSize size);
-  ~frame_user_info_other() override;
   static std::shared_ptr<frame_user_info_other> create(VisibleSize size) {
     return std::make_shared<frame_user_info_other>(size);
   }
@@ -61,13 +60,10 @@ class frame_user_info_other : public frame_window {
   void init(std::vector<double> gift_info);
   // None changes nothing.
   void set_win_scale(std::optional<double> scale);
-  void set_user_data(const std::optional<engine::Json>& record);
-  void destroy() override;
 
-  void update_user_data(int64_t user_id);
-  void load_prop_info();
-  void refresh_user_prop();
-  void refresh_user_data();
+  void load_prop_info() override;
+  void refresh_user_prop() override;
+  void refresh_user_data() override;
   void set_vip(int64_t level, int64_t end_time);
 
   void on_btn_info();
@@ -76,12 +72,9 @@ class frame_user_info_other : public frame_window {
   void on_btn_select_box();
   void on_btn_gift(int64_t index);
 
-  const engine::Json& user_data() const { return record_; }
-  const user_info_fields& fields() const { return f_; }
   const std::vector<double>& gift_values() const { return m_gift_info; }
   const std::vector<std::shared_ptr<frame_userinfo_gift_item>>& gifts() const { return _gifts; }
   int64_t shilian() const { return m_shilian; }
-  bool listening() const { return listener_.has_value(); }
   engine::ImageView& background() const { return *bg_; }
   engine::ScrollView& gift_grid() const { return *grid_; }
   engine::Label& ticket_label() const { return *ticket_count_; }
@@ -96,15 +89,12 @@ class frame_user_info_other : public frame_window {
  private:
   void build_grid();
 
-  engine::Json record_ = engine::Json::object();
-  user_info_fields f_;
   std::vector<double> m_gift_info;
   std::vector<std::shared_ptr<frame_userinfo_gift_item>> _gifts;
   int64_t m_gift_card = 0;
   std::vector<int64_t> m_prop_count;  // egg to thumb, in id order
   int64_t m_vip_time = 0;
   int64_t m_shilian = 0;
-  std::optional<int64_t> listener_;
 
   std::shared_ptr<engine::ImageView> bg_, head_frame_, vip_, ticket_box_, select_area_, select_tick_;
   std::shared_ptr<engine::UICustomImage> head_;

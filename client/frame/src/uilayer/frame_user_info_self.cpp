@@ -14,14 +14,7 @@ namespace client {
 using engine::Vec2;
 using frame_ui::kBrown;
 
-namespace {
-constexpr const char* kBack = "frame/image/frame_user_info_win/frame_userinfo_self_bg.png";
-constexpr double kNameWidth = 230;
-}  // namespace
-
-frame_user_info_self::frame_user_info_self(VisibleSize size) : frame_window(size) {}
-
-frame_user_info_self::~frame_user_info_self() { stop_listening("update_user_data", listener_); }
+frame_user_info_self::frame_user_info_self(VisibleSize size) : frame_user_info_win(size) {}
 
 void frame_user_info_self::init(int64_t game_id) {
   set_visible(false);
@@ -31,82 +24,24 @@ void frame_user_info_self::init(int64_t game_id) {
       engine::json::get_string(tools.get_prop_data_by_id(FRAME_USER_PROP_ID::double_card), "caption");
   m_game_id = game_id;
 
-  bg_ = frame_ui::image(*this, kBack, {0, 0});
-  bg_->set_touch_enabled(true);  // taps on the window stay on it
-  btn_close_ = frame_ui::button(*this, "frame_userinfo_close.png", {350, 210}, false);
-  btn_close_->set_name("user_info_self_close");
-  on_click_end(*btn_close_, [this] { on_btn_close(); });
-  auto title = frame_ui::image(*this, "frame_userinfo_title_bg.png", {0, 240});
-  frame_ui::image(*title, "frame_userinfo_title.png", {0, 0});
-
-  head_ = engine::UICustomImage::create();
-  head_->set_position(-250, 100);
-  add_child(head_);
-  head_frame_ = frame_ui::image(*this, "frame_userinfo_head_bg.png", {-250, 100});
-  head_frame_->set_scale(105.0 / 120.0);
-
-  vip_ = frame_ui::image(*this, "frame_userinfo_vip0.png", {-250, -40});
-  vip_label_ = engine::LabelBMFont::create("", "frame/image/frame_user_info_win/1.fnt");
-  vip_label_->set_position(0, -30);
-  vip_->add_child(vip_label_);
-  vip_unable_ = frame_ui::image(*vip_, "frame_userinfo_unable_vip.png", {0, -30});
-  vip_unable_->set_visible(false);
+  view_.build(*this, "user_info_self_close", [this] { on_btn_close(); });
 
   btn_double_ = frame_ui::button(*this, "frame_userinfo_btn_get_double.png", {-120, -185});
-  frame_ui::image(*btn_double_, "frame_userinfo_double_card.png", {30, 28});
-  double_text_ = frame_ui::label(*btn_double_, {100, 28}, 22, engine::Color3B::WHITE, {0.5, 0.5}, "获取");
+  frame_ui::image(*btn_double_, "frame_userinfo_double_card.png", {-45, 0});
+  double_text_ = frame_ui::label(*btn_double_, {20, 0}, 22, engine::Color3B::WHITE, {0.5, 0.5}, "获取");
   btn_double_->set_name("user_info_self_double");
   on_click_end(*btn_double_, [this] { on_btn_double_card(); });
   btn_amulet_ = frame_ui::button(*this, "frame_userinfo_btn_amulet.png", {120, -185});
-  frame_ui::image(*btn_amulet_, "frame_userinfo_amulet.png", {30, 28});
-  amulet_text_ = frame_ui::label(*btn_amulet_, {100, 28}, 22, engine::Color3B::WHITE, {0.5, 0.5}, "获取");
+  frame_ui::image(*btn_amulet_, "frame_userinfo_amulet.png", {-45, 0});
+  amulet_text_ = frame_ui::label(*btn_amulet_, {20, 0}, 22, engine::Color3B::WHITE, {0.5, 0.5}, "获取");
   btn_amulet_->set_name("user_info_self_amulet");
   on_click_end(*btn_amulet_, [this] { on_btn_amulet(); });
 
-  sex_ = frame_ui::image(*this, "frame_userinfo_woman.png", {-120, 150});
-  name_ = UILabelEx3::create();
-  name_->set_system_font_size(26);
-  name_->set_text_color(engine::Color4B(kBrown, 255));
-  name_->set_anchor_point(0, 0.5);
-  name_->set_position(-95, 150);
-  name_->setTextEx("--", kNameWidth);
-  add_child(name_);
-
-  auto gold_bg = frame_ui::image(*this, "frame_userinfo_gold_bg.png", {0, 95});
-  frame_ui::image(*gold_bg, "frame_userinfo_gift_gold.png", {20, 20});
-  gold_ = frame_ui::label(*gold_bg, {45, 20}, 24, engine::Color3B{255, 144, 0}, {0, 0.5}, "0");
-
-  score_ = frame_ui::label(*this, {-120, 40}, 24, kBrown, {0, 0.5}, "积分:0");
   btn_clear_ = frame_ui::button(*this, "frame_userinfo_clear_score.png", {250, 40});
   btn_clear_->set_name("user_info_self_clear");
   on_click_end(*btn_clear_, [this] { on_btn_score_clear(); });
-  win_rate_ = frame_ui::label(*this, {-120, -10}, 24, kBrown, {0, 0.5}, "胜率:0%");
-  record_label_ = frame_ui::label(*this, {-120, -60}, 24, kBrown, {0, 0.5}, "战绩:0胜/0负/0平");
-  frame_ui::image(*this, "frame_userinfo_charm.png", {-100, -110});
-  charm_ = frame_ui::label(*this, {-75, -110}, 24, kBrown, {0, 0.5}, "0");
-  frame_ui::image(*this, "frame_userinfo_like.png", {100, -110});
-  like_ = frame_ui::label(*this, {125, -110}, 24, kBrown, {0, 0.5}, "0");
 
-  if (!listener_) listener_ = listen_user_data(*this, [this](int64_t user_id) { update_user_data(user_id); });
-}
-
-void frame_user_info_self::destroy() { stop_listening("update_user_data", listener_); }
-
-void frame_user_info_self::set_user_data(const std::optional<engine::Json>& record) {
-  if (!record || !record->is_object()) return;
-  record_ = *record;
-  f_ = user_info_fields::from_record(*record);
-  if (auto level = get_frame_tools().get_score_level(f_.m_score)) {
-    if (auto name = engine::json::get(*level, "name"); name.is_string()) m_level_name = name.get<std::string>();
-  }
-  load_prop_info();
-  refresh_user_data();
-  refresh_user_prop();
-}
-
-void frame_user_info_self::update_user_data(int64_t user_id) {
-  if (user_id != -1 && user_id != f_.m_userid) return;
-  if (auto fresh = get_frame_logic().get_user_data_with_userid(f_.m_userid)) set_user_data(fresh);
+  listen();
 }
 
 void frame_user_info_self::load_prop_info() {
@@ -144,8 +79,6 @@ void frame_user_info_self::refresh_user_prop() {
 }
 
 void frame_user_info_self::refresh_user_data() {
-  sex_->load_texture(f_.m_sex == 1 ? "frame_userinfo_man.png" : "frame_userinfo_woman.png",
-                     engine::TextureResType::plist);
   if (f_.m_score >= 0) {
     btn_clear_->set_visible(false);
   } else if (m_score_clear_card > 0) {
@@ -153,23 +86,10 @@ void frame_user_info_self::refresh_user_data() {
   } else if (!shop_enabled()) {
     btn_clear_->set_visible(false);
   }
-  set_vip(f_.m_vip, m_vip_time);
-  head_->set_head(76, 76, f_.m_userid, static_cast<int>(f_.m_face_id), static_cast<int>(f_.m_sex));
-  if (get_frame_logic().is_show_head_frame() > 0) {
-    head_frame_->load_texture(user_info_text::head_frame_file(f_.m_face_frame), engine::TextureResType::local);
-  }
-  gold_->set_string(std::to_string(f_.m_gold));
-  score_->set_string(user_info_text::score_label(f_.m_score, m_level_name));
-  name_->setTextEx(f_.m_str_name, kNameWidth);
-  record_label_->set_string(user_info_text::record_label(f_));
-  win_rate_->set_string(user_info_text::win_rate_label(f_));
-  charm_->set_string(user_info_text::count_k(f_.m_charm));
-  like_->set_string(user_info_text::count_k(f_.m_like));
+  view_.draw(f_, m_level_name, m_vip_time);
 }
 
-void frame_user_info_self::set_vip(int64_t level, int64_t end_time) {
-  show_noble_badge(*vip_, vip_label_.get(), vip_unable_.get(), level, end_time);
-}
+void frame_user_info_self::set_vip(int64_t level, int64_t end_time) { view_.set_vip(level, end_time); }
 
 void frame_user_info_self::update_second() {
   if (!get_show_type()) return;
