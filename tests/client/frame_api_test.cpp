@@ -15,6 +15,7 @@
 #include "frame/src/uilayer/frame_popups.h"
 #include "frame/src/uilayer/frame_user_info_other.h"
 #include "frame/src/uilayer/frame_user_info_other_detail.h"
+#include "frame/src/uilayer/frame_report_win.h"
 #include "frame/src/uilayer/frame_user_info_self.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_config/frame_config.h"

@@ -9,6 +9,7 @@
 #include "frame/src/frame_logic.h"
 #include "frame/src/module.h"
 #include "frame/src/uilayer/frame_popups.h"
+#include "frame/src/uilayer/frame_report_win.h"
 #include "frame/src/uilayer/frame_user_info_other.h"
 #include "frame/src/uilayer/frame_user_info_other_detail.h"
 #include "frame/src/uilayer/frame_user_info_self.h"

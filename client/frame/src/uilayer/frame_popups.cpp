@@ -71,40 +71,6 @@ void frame_task_win::show_task(int64_t game_id) {
   });
 }
 
-// ---- reports ----
-
-namespace {
-void send_report(int64_t kind, const engine::Json& ids) {
-  get_frame_tools().send_data(FRAME_MESSAGE::SUB_GAME_REPORT,
-                              engine::Json{{"kind", kind}, {"count", ids.size()}, {"userid", ids}});
-}
-}  // namespace
-
-void frame_report_win_single::press_report() {
-  if (tick_avatar_) send_report(4, engine::Json::array({user_id_}));
-  if (tick_name_) send_report(1, engine::Json::array({user_id_}));
-  show_window(false);
-}
-
-void frame_report_win::set_user_item(std::vector<engine::Json> records) {
-  rows_ = std::move(records);
-  ticked_.assign(rows_.size(), false);
-}
-
-void frame_report_win::tick(size_t row, bool on) {
-  if (row < ticked_.size()) ticked_[row] = on;
-}
-
-void frame_report_win::press_report() {
-  engine::Json ids = engine::Json::array();
-  for (size_t i = 0; i < rows_.size(); ++i) {
-    if (ticked_[i]) ids.push_back(engine::json::get_int(rows_[i], "user_id"));
-  }
-  if (ids.size() < 2) return;
-  send_report(3, ids);
-  show_window(false);
-}
-
 // ---- relief hint ----
 
 void frame_relief_hint::show_hint_windows(int64_t type, int64_t seconds) {

@@ -83,46 +83,6 @@ class frame_task_win : public frame_window {
   engine::Json tasks_ = engine::Json::array();
 };
 
-// Report windows: one player (nickname or avatar) or the table (collusion).
-class frame_report_win_single : public frame_window {
- public:
-  using frame_window::frame_window;
-  static std::shared_ptr<frame_report_win_single> create(VisibleSize size) {
-    return std::make_shared<frame_report_win_single>(size);
-  }
-  void init() {}
-  void clear() { tick_avatar_ = tick_name_ = false; }
-  void set_name(std::string name) { name_ = std::move(name); }
-  void set_userid(int64_t user_id) { user_id_ = user_id; }
-  void tick(bool avatar, bool name) { tick_avatar_ = avatar, tick_name_ = name; }
-  bool report_enabled() const { return tick_avatar_ || tick_name_; }
-  // One message per ticked reason, the avatar first.
-  void press_report();
-  const std::string& name() const { return name_; }
-  int64_t user_id() const { return user_id_; }
-
- private:
-  std::string name_;
-  int64_t user_id_ = 0;
-  bool tick_avatar_ = false, tick_name_ = false;
-};
-
-class frame_report_win : public frame_window {
- public:
-  using frame_window::frame_window;
-  static std::shared_ptr<frame_report_win> create(VisibleSize size) { return std::make_shared<frame_report_win>(size); }
-  void init() {}
-  void set_user_item(std::vector<engine::Json> records);
-  const std::vector<engine::Json>& user_items() const { return rows_; }
-  void tick(size_t row, bool on);
-  // Enabled with two or more ticked: one collusion report for all of them.
-  void press_report();
-
- private:
-  std::vector<engine::Json> rows_;
-  std::vector<bool> ticked_;
-};
-
 // The relief hint with its countdown.
 class frame_relief_hint : public frame_window {
  public:
