@@ -16,6 +16,7 @@
 #include "frame/src/uilayer/frame_user_info_other.h"
 #include "frame/src/uilayer/frame_user_info_other_detail.h"
 #include "frame/src/uilayer/frame_report_win.h"
+#include "frame/src/uilayer/frame_task_win.h"
 #include "frame/src/uilayer/frame_user_info_self.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_config/frame_config.h"

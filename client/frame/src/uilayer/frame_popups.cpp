@@ -53,24 +53,6 @@ void frame_config_win_2::press_bg(int64_t index) {
   if (callback_) callback_(index);
 }
 
-// ---- tasks ----
-
-void frame_task_win::show_task(int64_t game_id) {
-  get_frame_tools().request_game_task(game_id, [this](const engine::Json& tasks) {
-    if (!tasks.is_array()) return;
-    bool open = false;
-    for (const auto& task : tasks) open = open || engine::json::get_int(task, "_int_status") != 4;
-    if (!open) return;
-    tasks_ = tasks;
-    show_window(true);
-    for (const auto& task : tasks_) {
-      if (engine::json::get_int(task, "_int_status") != 2) continue;
-      get_frame_tools().request_task_award(engine::json::get_int(task, "_int_id"), nullptr,
-                                           engine::json::get(task, "_model"));
-    }
-  });
-}
-
 // ---- relief hint ----
 
 void frame_relief_hint::show_hint_windows(int64_t type, int64_t seconds) {

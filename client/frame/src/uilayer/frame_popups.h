@@ -65,24 +65,6 @@ class frame_chat_win : public frame_window {
   int64_t member_ = 0;
 };
 
-// The task window: a scrolling list with its own open/close button, added to no layer by itself.
-class frame_task_win : public frame_window {
- public:
-  explicit frame_task_win(VisibleSize size) : frame_window(size) {
-    back()->set_visible(false);
-    set_visible(false);
-  }
-  static std::shared_ptr<frame_task_win> create(VisibleSize size) { return std::make_shared<frame_task_win>(size); }
-  void init() {}
-  // Requests the task list; when it holds a task not yet claimed, lists the tasks, shows the
-  // window and claims every finished one.
-  void show_task(int64_t game_id);
-  const engine::Json& tasks() const { return tasks_; }
-
- private:
-  engine::Json tasks_ = engine::Json::array();
-};
-
 // The relief hint with its countdown.
 class frame_relief_hint : public frame_window {
  public:
