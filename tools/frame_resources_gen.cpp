@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/json.h"
+#include "engine/utf8.h"
+#include "frame_window_art.h"
 #include "png_solid.h"
 // The tool builds without the client library; the names come from the client's header alone.
 #include "../client/frame/src/frame_resources.h"
@@ -41,6 +43,24 @@ Json armature(const std::string& name, const std::vector<std::string>& movements
           {"movements", moves}};
 }
 
+// An atlas with the frames the windows draw from it (none for the others yet).
+Json atlas_doc(const std::string& atlas) {
+  Json frames = Json::object();
+  for (const auto& entry : frame_window_art::atlas_frames()) {
+    if (entry.atlas != atlas) continue;
+    for (const auto& f : entry.frames) frames[f.name] = {{"w", f.w}, {"h", f.h}};
+  }
+  return {{"frames", frames}};
+}
+
+Json button_font() {
+  Json glyphs = Json::object();
+  for (const auto& ch : engine::utf8::split(frame_window_art::kFontCharacters)) {
+    glyphs[ch] = {{"advance", ch.size() == 1 ? 18 : 30}};
+  }
+  return {{"size", 30}, {"line_height", 36}, {"glyphs", glyphs}};
+}
+
 std::vector<std::string> numbered(const std::string& prefix, int count) {
   std::vector<std::string> names;
   for (int i = 0; i < count; ++i) names.push_back(prefix + std::to_string(i));
@@ -52,10 +72,11 @@ std::vector<std::string> numbered(const std::string& prefix, int count) {
 int main(int argc, char** argv) {
   const fs::path root = argc > 1 ? fs::path(argv[1]) : fs::path(TC_RESOURCE_DIR);
   bool ok = true;
-  // An atlas that exists already keeps its frames: the windows' own art adds them.
-  for (const auto& atlas : client::frame_atlases()) {
-    if (!fs::exists(root / atlas)) ok = write(root, atlas, {{"frames", Json::object()}}) && ok;
+  for (const auto& atlas : client::frame_atlases()) ok = write(root, atlas, atlas_doc(atlas)) && ok;
+  for (const auto& image : frame_window_art::images()) {
+    ok = write_bytes(root, image.name, png_solid::make(image.w, image.h, {214, 178, 120}, {120, 70, 30})) && ok;
   }
+  for (const auto& font : frame_window_art::fonts()) ok = write(root, font, button_font()) && ok;
   ok = write(root, client::kRedpackAtlas,
              {{"frames", {{"hall_hongbao_packet.png", {{"w", 90}, {"h", 110}}}}}}) && ok;
 

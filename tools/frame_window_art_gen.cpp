@@ -1,6 +1,7 @@
 // Writes the placeholder art of the frame's information, report, task, exit and settlement windows:
 // their sprite frames (sizes only) merged into the frame's atlases, and solid pictures for the
-// images they load as files. Frames an atlas holds already are kept.
+// images they load as files. Frames an atlas holds already are kept, so run it after
+// frame_resources_gen, which writes the atlases anew.
 //
 //   frame_window_art_gen [resources folder]
 #include <filesystem>
@@ -61,8 +62,6 @@ std::vector<Atlas> atlases() {
                 {"frame_report_item_bg2.png", 580, 70},
                 {"frame_report_select_box.png", 40, 40},
                 {"frame_report_select.png", 32, 32}}};
-  Atlas hint{"frame/image/frame_hint_win/frame_hint.plist",
-             {{"frame_hint_btn_close.png", 60, 60}, {"frame_hint_title_bg.png", 300, 60}}};
   Atlas task{"frame/image/frame_task_win/frame_task.plist",
              {{"frame_task_progress_bg.png", 150, 22},
               {"frame_task_progress_fg.png", 146, 18},
@@ -79,19 +78,17 @@ std::vector<Atlas> atlases() {
   Atlas taifei{"frame/image/frame_finish_base/frame_taifei.plist", {{"frame_delete_line.png", 120, 4}}};
   for (int i = 1; i <= 3; ++i) taifei.frames.push_back({"frame_taifei_tip_" + std::to_string(i) + ".png", 30, 30});
   for (int i = 1; i <= 4; ++i) taifei.frames.push_back({"frame_taifei_hint_" + std::to_string(i) + ".png", 220, 60});
-  return {info, report, hint, task, exit, guide, taifei};
+  return {info, report, task, exit, guide, taifei};
 }
 
 std::vector<Picture> pictures() {
-  const png_solid::Rgb paper{236, 214, 178}, button{214, 120, 40}, clear{255, 255, 255};
+  const png_solid::Rgb paper{236, 214, 178}, button{214, 120, 40};
   std::vector<Picture> list = {
       {"frame/image/frame_user_info_win/frame_userinfo_self_bg.png", 760, 480, paper},
       {"frame/image/frame_user_info_win/frame_userinfo_other_bg_1.png", 520, 420, paper},
       {"frame/image/frame_user_info_win/frame_userinfo_btn_info.png", 110, 50, button},
-      {"frame/image/lucency.png", 16, 16, clear},
       {"frame/image/frame_report_win/frame_report_win_single.png", 640, 420, paper},
       {"frame/image/frame_report_win/frame_report_win.png", 700, 520, paper},
-      {"frame/image/frame_task_win/frame_task_open_btn.png", 50, 110, button},
       {"frame/image/frame_exit_win/frame_exit_bg.png", 680, 480, paper},
       {"frame/image/frame_exit_win/frame_exit_hot.png", 56, 56, button},
       {"frame/image/frame_report_btn.png", 70, 70, button},

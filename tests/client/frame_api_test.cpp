@@ -12,11 +12,14 @@
 #include "engine/log.h"
 #include "engine/sound.h"
 #include "frame/src/frame_config.h"
+#include "frame/src/uilayer/frame_broke_win.h"
+#include "frame/src/uilayer/frame_hint_win.h"
 #include "frame/src/uilayer/frame_popups.h"
-#include "frame/src/uilayer/frame_user_info_other.h"
-#include "frame/src/uilayer/frame_user_info_other_detail.h"
 #include "frame/src/uilayer/frame_report_win.h"
 #include "frame/src/uilayer/frame_task_win.h"
+#include "frame/src/uilayer/frame_test_win.h"
+#include "frame/src/uilayer/frame_user_info_other.h"
+#include "frame/src/uilayer/frame_user_info_other_detail.h"
 #include "frame/src/uilayer/frame_user_info_self.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_config/frame_config.h"
@@ -437,7 +440,7 @@ TEST_F(FrameApiTest, SeatSideButtonsTheOracleFlightAndTheDebugText) {
   EXPECT_EQ(frame().test_win()->position(), engine::Vec2(170, 160));
   tools().add_test_win_text("line two");
   tools().add_test_win_text(std::nullopt);
-  EXPECT_EQ(frame().test_win()->lines(), (std::deque<std::string>{"line two"}));
+  EXPECT_EQ(frame().test_win()->text_list(), (std::deque<std::string>{"line two"}));
   tools().test_add_broke_log("ready");
   EXPECT_TRUE(printed.contains("broke_log:ready,userid:300"));
 }

@@ -19,6 +19,7 @@
 #include "frame/src/module.h"
 #include "frame/src/tools/frame_event_switch.h"
 #include "frame/src/tools/frame_update_clock.h"
+#include "frame/src/uilayer/frame_hint_win.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_core_fixture.h"
 

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "frame/src/frame_config.h"
+#include "frame/src/uilayer/frame_broke_win.h"
+#include "frame/src/uilayer/frame_lose_compensate.h"
 #include "frame/src/uilayer/frame_popups.h"
+#include "frame/src/uilayer/frame_relief_hint.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_sim_fixture.h"
 #include "sim/text.h"
@@ -206,7 +209,7 @@ TEST_F(FrameMessagesTest, ReliefDataAndReliefResults) {
   ASSERT_NE(windows().relief_win(), nullptr);
   EXPECT_TRUE(windows().relief_win()->get_show_type());
   EXPECT_EQ(windows().relief_win()->seconds_left(), 5);
-  h.advance(5.1);
+  h.advance(6.1);
   EXPECT_FALSE(windows().relief_win()->get_show_type());
 
   message(10015, R"({"flag":1,"type":1})");
@@ -214,7 +217,7 @@ TEST_F(FrameMessagesTest, ReliefDataAndReliefResults) {
   message(10015, R"({"flag":0,"type":1})");
   EXPECT_EQ(logic().get_alms_data()["times"], 2);
   EXPECT_TRUE(windows().relief_win()->get_show_type());
-  EXPECT_NE(windows().relief_win()->text().find("2000"), std::string::npos);  // the amount's default
+  EXPECT_EQ(windows().relief_win()->amount()->string(), "2000金币");  // the amount's default
 }
 
 TEST_F(FrameMessagesTest, ReliefIsAskedForOnlyWhenDueAndKnown) {

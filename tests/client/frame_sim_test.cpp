@@ -8,6 +8,7 @@
 #include "frame/src/frame_layer.h"
 #include "frame/src/frame_logic.h"
 #include "frame/src/module.h"
+#include "frame/src/uilayer/frame_hint_win.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "sim/sim_host.h"
 

@@ -17,6 +17,7 @@
 #include "frame/src/uilayer/frame_user_info_other.h"
 #include "frame/src/uilayer/frame_user_info_other_detail.h"
 #include "frame/src/uilayer/frame_user_info_self.h"
+#include "frame/src/uilayer/frame_hint_win.h"
 #include "frame/src/uilayer/frame_popups.h"
 #include "frame/src/uilayer/frame_report_win.h"
 #include "frame/src/uilayer/frame_windows.h"

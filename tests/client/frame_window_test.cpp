@@ -8,22 +8,13 @@
 #include "engine/scene.h"
 #include "engine/touch.h"
 #include "frame/src/uilayer/frame_window.h"
-#include "frame_core_fixture.h"
+#include "frame_scene_fixture.h"
 
 namespace client {
 namespace {
 
-class FrameWindowTest : public ::testing::Test {
+class FrameWindowTest : public testing::FrameSceneTest {
  protected:
-  void SetUp() override {
-    engine::director().reset();
-    engine::director().set_visible_size(1334, 750);
-    scene = engine::Scene::create();
-    engine::director().run_with_scene(scene);
-    layer = engine::Layer::create();
-    scene->add_child(layer);
-  }
-
   // A window of the visible size at the centre of the screen, as the frame's owners place them.
   std::shared_ptr<frame_window> make() {
     auto win = std::make_shared<frame_window>();
@@ -31,12 +22,6 @@ class FrameWindowTest : public ::testing::Test {
     layer->add_child(win);
     return win;
   }
-
-  static void step(double seconds) { engine::director().step(seconds); }
-
-  testing::LoadedClient loaded;
-  std::shared_ptr<engine::Scene> scene;
-  std::shared_ptr<engine::Layer> layer;
 };
 
 TEST_F(FrameWindowTest, BackdropIsTheScreenSizedDimImageBehindTheContent) {

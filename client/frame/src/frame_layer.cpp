@@ -18,6 +18,8 @@
 #include "frame/src/frame_window_services.h"
 #include "frame/src/tools/frame_update_clock.h"
 #include "frame/src/tools/screen_ratio.h"
+#include "frame/src/uilayer/frame_hint_win.h"
+#include "frame/src/uilayer/frame_test_win.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_config/frame_config.h"
 
@@ -207,7 +209,8 @@ void frame_layer::on_push_lobby_data(const std::string& param_id, int64_t userid
 
 frame_hint_win& frame_layer::get_hint_win() {
   if (!m_hint_win) {
-    m_hint_win = frame_hint_win::create(visibleSize);
+    m_hint_win = frame_hint_win::create();
+    m_hint_win->init();
     m_hint_win->set_position(visibleSize.width / 2, visibleSize.height / 2);
     window_layout->add_child(m_hint_win);
   }
@@ -237,9 +240,10 @@ void frame_layer::play_gift(int64_t view_from, int64_t view_to, int64_t gift_id,
 
 void frame_layer::start_test_win() {
   if (m_test_win || !main_layer) return;
-  m_test_win = frame_test_win::create(visibleSize);
-  m_test_win->set_position(170, 160);
+  m_test_win = frame_test_win::create();
   main_layer->add_child(m_test_win, LAYER_ZORDER::test_win);
+  m_test_win->init();
+  m_test_win->set_position(170, 160);
 }
 
 void frame_layer::add_test_win_text(const std::string& text) {

@@ -8,12 +8,16 @@
 #include "frame/src/frame_layer.h"
 #include "frame/src/frame_logic.h"
 #include "frame/src/module.h"
+#include "frame/src/uilayer/frame_broke_win.h"
+#include "frame/src/uilayer/frame_hint_win.h"
+#include "frame/src/uilayer/frame_lose_compensate.h"
 #include "frame/src/uilayer/frame_popups.h"
+#include "frame/src/uilayer/frame_relief_hint.h"
 #include "frame/src/uilayer/frame_report_win.h"
+#include "frame/src/uilayer/frame_task_win.h"
 #include "frame/src/uilayer/frame_user_info_other.h"
 #include "frame/src/uilayer/frame_user_info_other_detail.h"
 #include "frame/src/uilayer/frame_user_info_self.h"
-#include "frame/src/uilayer/frame_task_win.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_config/frame_config.h"
 
@@ -98,7 +102,7 @@ void frame_window_services::open_hint_win(const engine::Json& data, std::functio
                                           std::function<void()> callback_right) {
   frame_hint_win::Data d;
   d.str_con = engine::json::get_string(data, "str_con");
-  d.type = engine::json::get_int(data, "type");
+  d.type = engine::json::get_int(data, "type", 1);
   d.str_left = engine::json::get_string(data, "str_left", "确定");
   d.str_right = engine::json::get_string(data, "str_right", "取消");
   d.callback_left = std::move(callback_left);

@@ -53,63 +53,6 @@ void frame_config_win_2::press_bg(int64_t index) {
   if (callback_) callback_(index);
 }
 
-// ---- relief hint ----
-
-void frame_relief_hint::show_hint_windows(int64_t type, int64_t seconds) {
-  if (seconds <= 0) return;
-  frame_tools& tools = get_frame_tools();
-  if (type == 1) {
-    const engine::Json& alms = get_frame_logic().get_alms_data();
-    auto total = engine::json::as_int(engine::json::get(alms, "total"));
-    auto times = engine::json::as_int(engine::json::get(alms, "times"));
-    if (!total || !times) return;
-    int64_t value = engine::json::get_int(alms, "value", 2000);
-    text_ = "救济金" + std::to_string(value) + "金币，今日剩余" + std::to_string(engine::saturating_sub(*total, *times)) + "次";
-  } else if (type == 2 || type == 3) {
-    int64_t prop = type == 2 ? FRAME_USER_PROP_ID::relief_crad : FRAME_USER_PROP_ID::relief_crad_pro;
-    int64_t gold = type == 2 ? FRAME_RELIEF_CARD_GODL : FRAME_RELIEF_CARD_PRO_GODL;
-    int64_t left = tools.get_prop_count_by_id(prop).value_or(0);
-    text_ = "救济卡" + std::to_string(gold) + "金币，剩余" + std::to_string(left) + "张";
-  } else {
-    return;
-  }
-  seconds_ = seconds;
-  show_window(true);
-}
-
-void frame_relief_hint::update_second() {
-  if (!get_show_type() || seconds_ <= 0) return;
-  if (--seconds_ == 0) show_window(false);
-}
-
-// ---- broke offers ----
-
-void frame_broke_win::set_guide_info(const engine::Json& list) {
-  if (!list.is_array() || list.empty()) return;
-  offers_.clear();
-  for (const auto& id : list) {
-    if (offers_.size() >= most_) break;
-    if (auto n = engine::json::as_int(id)) offers_.push_back(*n);
-  }
-}
-
-void frame_broke_win::press_offer(size_t k) {
-  if (k < offers_.size()) get_frame_tools().pay(offers_[k]);
-}
-
-// ---- defeat compensation ----
-
-void frame_lose_compensate::set_data(int64_t times_left, int64_t gold, int64_t ingots, int64_t price, std::string key) {
-  data_ = Data{times_left, gold < 0 ? engine::saturating_sub(0, gold) : gold, ingots, price, std::move(key)};
-}
-
-void frame_lose_compensate::update_second() { data_.ingots = get_frame_tools().get_self_ingot(); }
-
-void frame_lose_compensate::press_buy() {
-  get_frame_tools().requestBuyAward(data_.key);
-  show_window(false);
-}
-
 // ---- seat portrait ----
 
 std::shared_ptr<frame_user_head> frame_user_head::create() { return std::make_shared<frame_user_head>(); }

@@ -123,22 +123,6 @@ void frame_redpack_rain::play_redpack(int64_t packet_id) {
 
 // ---- hint and exit windows ----
 
-std::shared_ptr<frame_hint_win> frame_hint_win::create(VisibleSize size) {
-  return std::make_shared<frame_hint_win>(size);
-}
-
-void frame_hint_win::press_left() {
-  auto callback = data_.callback_left;
-  if (callback) callback();
-  show_window(false);
-}
-
-void frame_hint_win::press_right() {
-  auto callback = data_.callback_right;
-  if (callback) callback();
-  show_window(false);
-}
-
 std::shared_ptr<frame_exit_win> frame_exit_win::create(VisibleSize size) {
   return std::make_shared<frame_exit_win>(size);
 }
@@ -154,19 +138,6 @@ void frame_exit_win::press_leave() {
   auto callback = exit_callback_;
   if (callback) callback();
   get_frame_tools().close_game();
-}
-
-// ---- debug text window ----
-
-std::shared_ptr<frame_test_win> frame_test_win::create(VisibleSize size) {
-  auto win = std::make_shared<frame_test_win>();
-  win->set_content_size(size.width, size.height);
-  return win;
-}
-
-void frame_test_win::add_text(const std::string& text) {
-  lines_.push_front(text);
-  while (lines_.size() > 30) lines_.pop_back();
 }
 
 }  // namespace client

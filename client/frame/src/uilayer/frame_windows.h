@@ -127,29 +127,6 @@ class frame_redpack_rain : public engine::Node {
   int64_t packet_id_ = 0;
 };
 
-// The hint window: content and one or two buttons.
-class frame_hint_win : public frame_window {
- public:
-  struct Data {
-    std::string str_con;
-    int64_t type = 0;  // 0 one button, else two
-    std::string str_left = "确定";
-    std::string str_right = "取消";
-    std::function<void()> callback_left;
-    std::function<void()> callback_right;
-  };
-  using frame_window::frame_window;
-  static std::shared_ptr<frame_hint_win> create(VisibleSize size);
-  void set_data(Data data) { data_ = std::move(data); }
-  const Data& data() const { return data_; }
-  // A touch ending on a button: its callback when given, then the window hides.
-  void press_left();
-  void press_right();
-
- private:
-  Data data_;
-};
-
 // The exit window.
 class frame_exit_win : public frame_window {
  public:
@@ -168,17 +145,6 @@ class frame_exit_win : public frame_window {
  private:
   std::function<void()> exit_callback_;
   engine::Json change_ = engine::Json::object();
-};
-
-// The debug text window: the last 30 lines, newest first.
-class frame_test_win : public engine::Node {
- public:
-  static std::shared_ptr<frame_test_win> create(VisibleSize size);
-  void add_text(const std::string& text);
-  const std::deque<std::string>& lines() const { return lines_; }
-
- private:
-  std::deque<std::string> lines_;
 };
 
 }  // namespace client
