@@ -9,6 +9,7 @@
 #include "frame/src/frame_logic.h"
 #include "frame/src/module.h"
 #include "frame/src/uilayer/frame_broke_win.h"
+#include "frame/src/uilayer/frame_exit_win.h"
 #include "frame/src/uilayer/frame_hint_win.h"
 #include "frame/src/uilayer/frame_lose_compensate.h"
 #include "frame/src/uilayer/frame_popups.h"
@@ -318,7 +319,7 @@ void frame_window_services::open_exit_win(std::function<void()> exit_callback, s
   win.set_exit_callback(exit_callback);
   win.set_change_data(get_frame_logic().get_self_data_changed());
   win.update_task(get_frame_logic().get_game_id());
-  win.open_window(std::move(data), std::move(exit_callback));
+  win.open_window(data);
 }
 
 void frame_window_services::open_single_report_win(int64_t user_id, const std::string& name) {
