@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/armature.h"
 #include "engine/callback.h"
 #include "engine/log.h"
 
@@ -50,6 +51,11 @@ void ArmatureAnimation::start_movement(int index, int loop) {
   paused_ = false;
   complete_ = false;
   start_pending_ = true;
+  if (owner_) {
+    for (const auto& [bone, display] : m.displays) {
+      if (Bone* b = owner_->get_bone(bone)) b->change_display_with_index(display, true);
+    }
+  }
 }
 
 void ArmatureAnimation::stop() {

@@ -1,5 +1,6 @@
 #include "engine/armature_data.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/file_utils.h"
@@ -44,6 +45,12 @@ ArmatureData read_armature(const Json& a, const std::string& file, double file_r
     } else {
       mv.duration_frames = static_cast<int>(std::max<int64_t>(0, json::get_int(m, "duration")));
       mv.duration = mv.duration_frames / data.frame_rate;
+    }
+    const Json& shown = json::get(m, "displays");
+    if (shown.is_object()) {
+      for (const auto& [bone, index] : shown.items()) {
+        if (auto i = json::as_int(index)) mv.displays.emplace_back(bone, static_cast<int>(std::clamp<int64_t>(*i, -1, 1 << 20)));
+      }
     }
     data.movements.push_back(std::move(mv));
   }

@@ -23,6 +23,8 @@ struct MovementData {
   int duration_frames = 0;
   double duration = 0;  // seconds
   bool loop = false;
+  // Bone name to the display it shows while the movement plays (-1: none); set when it starts.
+  std::vector<std::pair<std::string, int>> displays;
 };
 
 struct ArmatureData {

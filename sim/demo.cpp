@@ -5,11 +5,13 @@
 //   demo [scenario.json] [--queries]
 //   demo activity PROP_ID [TYPE INT3 INT4]
 //   demo sample [SECONDS]
+//   demo table SCENARIO.json OUT.png [WIDTH]
 //
 // Without a file it plays the table story in resources/scenarios/demo.json. --queries also prints the
 // host functions that only answer (the clock, the battery, conversions), which a running table asks
 // every frame. "activity" runs one prop rule through the activity module instead; "sample" plays the engine's sample
-// scene on the virtual clock.
+// scene on the virtual clock; "table" draws the table state of a scenario's step "table" to a PNG, at
+// the scenario's screen or at WIDTH by 750.
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -19,6 +21,7 @@
 #include "engine/log.h"
 #include "engine/sample_scene.h"
 #include "sim/scenario.h"
+#include "sim/table_picture.h"
 #if __has_include("sim/activity_host.h")
 #include "sim/activity_host.h"
 #define DEMO_HAS_ACTIVITY 1
@@ -40,13 +43,32 @@ int main(int argc, char** argv) {
     for (const auto& line : engine::sample::run_sample_scene(seconds)) std::cout << line << '\n';
     return 0;
   }
+  if (argc >= 2 && std::strcmp(argv[1], "table") == 0) {
+    if (argc < 4 || argc > 5) {
+      std::cerr << "usage: demo table SCENARIO.json OUT.png [WIDTH]\n";
+      return 2;
+    }
+    const double width = argc == 5 ? std::atof(argv[4]) : 0;
+    if (argc == 5 && !(width >= 500 && width <= 4000)) {
+      std::cerr << "demo: the width must lie from 500 to 4000 points\n";
+      return 2;
+    }
+    try {
+      sim::draw_table_file(argv[2], argv[3], width);
+      std::cout << "wrote " << argv[3] << "\n";
+      return 0;
+    } catch (const std::exception& e) {
+      std::cout << "refused: " << e.what() << "\n";
+      return 2;
+    }
+  }
   std::string file = TC_RESOURCE_DIR "/scenarios/demo.json";
   bool queries = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--queries") == 0) {
       queries = true;
     } else if (argv[i][0] == '-') {
-      std::cerr << "usage: demo [scenario.json] [--queries] | demo activity PROP_ID [TYPE INT3 INT4] | demo sample [SECONDS]\n";
+      std::cerr << "usage: demo [scenario.json] [--queries] | demo activity PROP_ID [TYPE INT3 INT4] | demo sample [SECONDS] | demo table SCENARIO.json OUT.png [WIDTH]\n";
       return 2;
     } else {
       file = argv[i];

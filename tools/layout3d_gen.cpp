@@ -1,7 +1,8 @@
 // Writes the tile table's design data from the perspective model: the twenty layout files of
 // "layout3d/layout_4_17/", the frame lists of the atlases "cards", "backs", "corners" and "table"
 // of "layout3d/plist/", the table images of "layout3d/table/" and its eight background folders,
-// and the countdown font "layout3d/fnt/num_jsq.fnt".
+// the countdown font "layout3d/fnt/num_jsq.fnt" and the claim animation's word pictures of
+// "layout3d/animation/" (the animation file beside them is written by hand).
 //   layout3d_gen [resource folder]     (default: the project's resources/)
 // Pictures that the placeholder-art generator has drawn are kept: an atlas keeps its sheet and
 // its frames' places, an image file of the right size is left as it is.
@@ -53,19 +54,8 @@ bool write_atlas(const fs::path& path, const std::vector<layout3d::FrameSize>& f
   return write_file(path, atlas.dump(1) + "\n");
 }
 
-// Width and height from a PNG's header; 0 by 0 for anything else.
-std::pair<int, int> png_size(const std::string& bytes) {
-  if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
-  auto be32 = [&](size_t at) {
-    uint32_t v = 0;
-    for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<uint8_t>(bytes[at + i]);
-    return static_cast<int>(v);
-  };
-  return {be32(16), be32(20)};
-}
-
 bool write_image(const fs::path& path, const layout3d::TableImage& img) {
-  if (png_size(read_file(path)) == std::make_pair(img.w, img.h)) return true;
+  if (png_solid::size_of(read_file(path)) == std::make_pair(img.w, img.h)) return true;
   const png_solid::Rgb fill{img.fill[0], img.fill[1], img.fill[2]};
   const png_solid::Rgb edge{static_cast<uint8_t>(img.fill[0] / 2), static_cast<uint8_t>(img.fill[1] / 2),
                             static_cast<uint8_t>(img.fill[2] / 2)};
@@ -87,6 +77,7 @@ int main(int argc, char** argv) {
   for (int folder = 0; folder <= layout3d::kBackgroundFolders; ++folder) {
     for (const auto& img : layout3d::table_images(folder)) ok &= write_image(root / "table" / img.name, img);
   }
+  for (const auto& img : layout3d::claim_animation_images()) ok &= write_image(root / "animation" / img.name, img);
   Json font = existing_object(root / "fnt" / "num_jsq.fnt");
   const Json made = layout3d::countdown_font();
   for (auto& [key, value] : made.items()) {

@@ -54,10 +54,12 @@ inline constexpr int kMelds = 5, kHandMax = 17;
 inline constexpr double kOutNearUp = 155;    // first discard row of the top seat
 inline constexpr double kOutNearDown = 180;  // the own first row, clear of the clock's lower edge
 inline constexpr double kOutNearSide = 195;    // first discard column of the side seats
-inline constexpr double kHandDepthSide = 430, kHandDepthUp = 440, kHandDepthDown = 470;
+// The side seats stand in far enough that their near melds stay on a 4:3 screen.
+inline constexpr double kHandDepthSide = 410, kHandDepthUp = 440, kHandDepthDown = 470;
 inline constexpr double kHuaAlong = 190, kHuaNear = 200;  // the flower corner at the seat's right
 inline constexpr double kHuaSize = 0.8;                    // flowers are drawn smaller than discards
-inline constexpr double kMeldGap = 6, kHandGap = 8, kCatchGap = 14;
+// The gap before the hand keeps a standing tile from hiding the face of the meld behind it.
+inline constexpr double kMeldGap = 6, kHandGap = 44, kCatchGap = 14;
 
 enum class Side { bottom = 0, left = 1, right = 2, top = 3 };
 inline constexpr std::array<Side, 4> kSides = {Side::bottom, Side::left, Side::right, Side::top};
@@ -293,7 +295,8 @@ inline double row_start() { return -(kHandMax * kTileA + kCatchGap + kMelds * kM
 
 inline double meld_tile_along(int meld, int tile) {
   const double start = row_start() + (meld - 1) * (3 * kTileA + kMeldGap);
-  return start + (std::min(tile, 3) - 0.5) * kTileA - (tile == 4 ? 2 * kTileA : 0);
+  // The fourth tile of a kong lies on the middle one.
+  return start + ((tile == 4 ? 2 : tile) - 0.5) * kTileA;
 }
 
 // Melds: five lying melds at the seat's left end of its row; the fourth tile of a kong lies on
@@ -485,12 +488,13 @@ namespace layout3d {
 
 // The table atlas: the wind clock, its inner dial, per seat the wind glyph ("clock_" own wind "_"
 // seat number) and the highlight (the same with the seat number + 1, also for wind 0), and the
-// four lights.
+// four lights. Every seat image stands at the clock's centre, so a glyph's picture covers the dial
+// and holds its character on its seat's side.
 inline std::vector<FrameSize> table_atlas_frames() {
   std::vector<FrameSize> out = {{"clock_bg.png", 180, 180}, {"clock_bg2.png", 120, 120}};
   for (int f = 0; f <= 4; ++f) {
     for (int n : {11, 21, 31, 41}) {
-      if (f > 0) out.push_back({"clock_" + std::to_string(f) + "_" + std::to_string(n) + ".png", 36, 36});
+      if (f > 0) out.push_back({"clock_" + std::to_string(f) + "_" + std::to_string(n) + ".png", 120, 120});
       out.push_back({"clock_" + std::to_string(f) + "_" + std::to_string(n + 1) + ".png", 180, 180});
     }
   }
@@ -540,6 +544,17 @@ inline std::vector<TableImage> table_images(int folder) {
 }
 
 inline constexpr int kBackgroundFolders = 8;
+
+// The claim animation's word pictures ("layout3d/animation/dh_cpght_{word}.png"), one per movement
+// kind: pung, chow, kong, win, ready.
+inline std::vector<TableImage> claim_animation_images() {
+  std::vector<TableImage> out;
+  const std::array<std::pair<const char*, std::array<uint8_t, 3>>, 5> words = {
+      {{"peng", {200, 120, 40}}, {"chi", {60, 160, 80}}, {"gang", {160, 60, 160}}, {"hu", {210, 40, 40}},
+       {"ting", {40, 120, 200}}}};
+  for (const auto& [word, fill] : words) out.push_back({std::string("dh_cpght_") + word + ".png", 120, 120, fill});
+  return out;
+}
 
 // The countdown's bitmap font: the ten digits.
 inline Json countdown_font() {

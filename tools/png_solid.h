@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace png_solid {
@@ -132,6 +133,17 @@ inline std::string make(int w, int h, Rgb fill, Rgb edge, uint8_t alpha = 255) {
   chunk(png, "IDAT", zlib_rle(raw));
   chunk(png, "IEND", {});
   return png;
+}
+
+// Width and height from a PNG's header; 0 by 0 for anything else.
+inline std::pair<int, int> size_of(const std::string& bytes) {
+  if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
+  auto be32 = [&](size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<uint8_t>(bytes[at + i]);
+    return static_cast<int>(v);
+  };
+  return {be32(16), be32(20)};
 }
 
 }  // namespace png_solid

@@ -9,21 +9,12 @@
 namespace sim {
 namespace {
 
-bool is_utf8(const std::string& s) {
-  try {
-    (void)engine::Json(s).dump();
-    return true;
-  } catch (const engine::Json::exception&) {
-    return false;
-  }
-}
-
 // Texts that are not UTF-8 are taken for GBK, which is what the host hands around; a text that holds
 // a JSON object or list (a payload, a record) is shown as that JSON.
 std::string readable(const engine::Json& value) {
   if (value.is_string()) {
     const auto& s = value.get_ref<const std::string&>();
-    if (!is_utf8(s)) return safe_dump(engine::Json(text::gbk_to_utf8(s))) + "(gbk)";
+    if (!text::is_utf8(s)) return safe_dump(engine::Json(text::gbk_to_utf8(s))) + "(gbk)";
     if (!s.empty() && (s[0] == '{' || s[0] == '[')) {
       if (auto j = engine::json::try_parse(s)) return safe_dump(*j);
     }

@@ -7,6 +7,8 @@
 
 #include "engine/log.h"
 #include "sim/game_messages.h"
+#include "sim/table_picture.h"
+#include "sim/text.h"
 
 namespace sim {
 namespace {
@@ -26,10 +28,16 @@ std::string kind_of(const Json& v) {
 }
 
 // The text of a step's payload: "data" as JSON, or "text" as it stands; the JSON text "" without either.
+// "gbk" (true, or a list of JSON pointers into "data") names the texts that go out in GBK.
 std::string payload_text(const Json& step) {
   if (step.contains("text")) return step["text"].get<std::string>();
-  if (step.contains("data")) return safe_dump(step["data"]);
-  return "\"\"";
+  if (!step.contains("data")) return "\"\"";
+  if (!step.contains("gbk")) return safe_dump(step["data"]);
+  const Json& gbk = step["gbk"];
+  return text::json_text_with_gbk(step["data"], [&gbk](const std::string& at) {
+    if (gbk.is_boolean()) return gbk.get<bool>();
+    return std::find(gbk.begin(), gbk.end(), Json(at)) != gbk.end();
+  });
 }
 
 bool look(const Json& step) { return step.value("look", false); }
@@ -52,7 +60,7 @@ std::string shown(const std::string& text) {
 }
 
 void add_builtin_kinds(StepRegistry& r) {
-  const std::vector<std::string> payload = {"data", "text"};
+  const std::vector<std::string> payload = {"data", "text", "gbk"};
   auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -155,6 +163,15 @@ void add_builtin_kinds(StepRegistry& r) {
                      ctx.host().system_message(s["kind"].get<int>(), s["text"].get<std::string>());
                    }});
 
+  r.add("chat", {{"chair", "text"}, {},
+                 [](const Json& s, const StepCheck& c) {
+                   c.need_chair(s, "chair");
+                   c.need_text(s, "text");
+                 },
+                 [](const Json& s, StepContext& ctx) {
+                   ctx.host().user_chat(s["chair"].get<int>(), s["text"].get<std::string>());
+                 }});
+
   r.add("back", {{}, {}, nullptr, [](const Json&, StepContext& ctx) { ctx.host().back_key(); }});
   r.add("menu", {{}, {}, nullptr, [](const Json&, StepContext& ctx) { ctx.host().menu_key(); }});
 
@@ -202,6 +219,46 @@ void add_builtin_kinds(StepRegistry& r) {
                    ctx.host().drag(f[0].get<double>(), f[1].get<double>(), t[0].get<double>(), t[1].get<double>(),
                                    s.value("seconds", 0.2));
                  }});
+
+  // The own hand's tile at a slot, where the hand hooks say it stands now.
+  auto tile_at = [](const Json& s, StepContext& ctx) -> std::optional<engine::Vec2> {
+    int slot = s["slot"].get<int>();
+    const auto& where = ctx.runner().registry().hand().slot_centre;
+    if (!where) {
+      ctx.mismatch("this build does not know where the own hand's tiles stand");
+      return std::nullopt;
+    }
+    auto centre = where(slot);
+    if (!centre) ctx.mismatch("no own tile is shown at hand slot " + std::to_string(slot));
+    return centre;
+  };
+  r.add("tap_tile", {{"slot"}, {"hold"},
+                     [](const Json& s, const StepCheck& c) {
+                       c.need_int(s, "slot", 1, kHandSlots);
+                       if (s.contains("hold")) c.need_seconds(s, "hold");
+                     },
+                     [tile_at](const Json& s, StepContext& ctx) {
+                       if (auto at = tile_at(s, ctx)) ctx.host().tap(at->x, at->y, s.value("hold", 0.05));
+                     }});
+  // Dragged from the tile's centre to a point ("to") or by a distance ("by").
+  r.add("drag_tile", {{"slot"}, {"to", "by", "seconds"},
+                      [point](const Json& s, const StepCheck& c) {
+                        c.need_int(s, "slot", 1, kHandSlots);
+                        if (s.contains("to") == s.contains("by")) throw RuntimeError("give 'to' or 'by', one of the two");
+                        point(s, s.contains("to") ? "to" : "by");
+                        if (s.contains("seconds")) c.need_seconds(s, "seconds");
+                      },
+                      [tile_at](const Json& s, StepContext& ctx) {
+                        auto from = tile_at(s, ctx);
+                        if (!from) return;
+                        engine::Vec2 to;
+                        if (s.contains("to")) {
+                          to = {s["to"][0].get<double>(), s["to"][1].get<double>()};
+                        } else {
+                          to = {from->x + s["by"][0].get<double>(), from->y + s["by"][1].get<double>()};
+                        }
+                        ctx.host().drag(from->x, from->y, to.x, to.y, s.value("seconds", 0.2));
+                      }});
 
   r.add("advance", {{"seconds"}, {},
                     [](const Json& s, const StepCheck& c) { c.need_seconds(s, "seconds"); },
@@ -483,6 +540,7 @@ StepRegistry& StepRegistry::global() {
   static StepRegistry registry = [] {
     StepRegistry r;
     use_game_messages(r);
+    use_table_pictures(r);
     return r;
   }();
   return registry;
@@ -561,6 +619,22 @@ int StepCheck::need_message(const Json& step, const char* field) const {
 void StepCheck::payload(const Json& step) const {
   if (step.contains("data") && step.contains("text")) throw RuntimeError("give 'data' or 'text', not both");
   if (step.contains("text")) need_text(step, "text");
+  if (!step.contains("gbk")) return;
+  const Json& gbk = step["gbk"];
+  if (!step.contains("data")) throw RuntimeError("'gbk' names texts of 'data', which is not given");
+  if (gbk.is_boolean()) return;
+  if (!gbk.is_array()) throw RuntimeError("'gbk' must be true or a list of JSON pointers into 'data'");
+  for (const auto& at : gbk) {
+    bool text = false;
+    if (at.is_string()) {
+      try {
+        const Json& v = step["data"].at(Json::json_pointer(at.get<std::string>()));
+        text = v.is_string();
+      } catch (const Json::exception&) {
+      }
+    }
+    if (!text) throw RuntimeError("'gbk': " + safe_dump(at) + " names no text of 'data'");
+  }
 }
 
 // --- scenarios ------------------------------------------------------------------------------------------
@@ -660,6 +734,7 @@ void Runner::set_up() {
   ho.settings_folder = options_.settings_folder;
   ho.module_folder = options_.module_folder;
   ho.frame_seconds = options_.frame_seconds;
+  ho.leave_on_close = true;
   if (doc.contains("start_time")) ho.start_time = doc["start_time"].get<std::string>();
   if (doc.contains("screen")) {
     ho.screen_width = doc["screen"].value("width", ho.screen_width);
@@ -749,6 +824,14 @@ RunReport Runner::run() {
       mismatch(n, e.what());
     }
     take_errors(n);
+  }
+  // What the server sent must reach the client by the end of the story: a hold the client never
+  // released loses it.
+  if (h.channel().pending() > 0) {
+    const Delivery& first = h.channel().queued().front();
+    mismatch(static_cast<int>(steps.size()), "the story ends with deliveries held back by the client: " +
+                                                 std::to_string(h.channel().pending()) + ", the first " + first.name +
+                                                 safe_dump(first.args));
   }
   h.unload_client();
   take_errors(static_cast<int>(steps.size()));

@@ -9,6 +9,7 @@
 
 #include "engine/json.h"
 #include "engine/log.h"
+#include "sim/text.h"
 
 namespace sim {
 namespace {
@@ -24,6 +25,22 @@ bool write_all(int fd, const std::string& data) {
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+std::optional<std::string> from_hex(const std::string& hex) {
+  auto nibble = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+  };
+  if (hex.size() % 2 != 0) return std::nullopt;
+  std::string out;
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    int hi = nibble(hex[i]), lo = nibble(hex[i + 1]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    out += static_cast<char>(hi * 16 + lo);
+  }
+  return out;
 }
 
 void sync_folder(const std::filesystem::path& folder) {
@@ -50,7 +67,11 @@ Settings::Settings(std::filesystem::path folder) : folder_(std::move(folder)), f
     return;
   }
   for (auto& [key, value] : parsed->items()) {
-    if (value.is_string()) values_[key] = value.get<std::string>();
+    if (value.is_string()) {
+      values_[key] = value.get<std::string>();
+    } else if (value.is_object() && value.size() == 1 && value.contains("hex") && value["hex"].is_string()) {
+      if (auto bytes = from_hex(value["hex"].get<std::string>())) values_[key] = *bytes;
+    }
   }
 }
 
@@ -61,6 +82,8 @@ std::optional<std::string> Settings::get(const std::string& key) const {
 }
 
 bool Settings::set(const std::string& key, const std::string& value) {
+  // Keys are the client's own names; one that is not UTF-8 cannot be a key of the file.
+  if (!text::is_utf8(key)) return false;
   auto next = values_;
   next[key] = value;
   if (!write(next)) return false;
@@ -70,10 +93,10 @@ bool Settings::set(const std::string& key, const std::string& value) {
 
 bool Settings::write(const std::map<std::string, std::string>& values) const {
   engine::Json obj = engine::Json::object();
-  for (auto& [k, v] : values) obj[k] = v;
-  // Keys and values are the client's texts; bytes that are not UTF-8 are kept as U+FFFD rather than
-  // refused, so a bad value cannot stop every later save.
-  std::string text = obj.dump(1, ' ', false, engine::Json::error_handler_t::replace) + "\n";
+  // A value that is not UTF-8 (a GBK text, say) is kept byte for byte as {"hex": ...}, so that it
+  // reads back as it was saved.
+  for (auto& [k, v] : values) obj[k] = text::is_utf8(v) ? engine::Json(v) : engine::Json{{"hex", text::to_hex(v)}};
+  std::string text = obj.dump(1, ' ') + "\n";
   auto temp = folder_ / ("settings.json.tmp" + std::to_string(::getpid()));
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;

@@ -185,11 +185,7 @@ SimHost::~SimHost() {
     unload_client();
   } catch (...) {
   }
-  // Requests still out finish before the service goes.
-  for (auto& p : http_) {
-    if (p.result.valid()) p.result.wait();
-  }
-  http_.clear();
+  drop_pending_http();
   hall_.reset();
   layer_.reset();
   screenshot_layer_.reset();
@@ -281,16 +277,8 @@ int SimHost::chair_of_view(int view) const {
 
 std::string SimHost::record_text(const Json& record, bool gbk_nickname) const {
   if (!record.is_object()) return "";
-  if (!gbk_nickname || !record.contains("nickname") || !record["nickname"].is_string()) return safe_dump(record);
-  // The hall's texts carry the nickname as GBK bytes; put them in place of a marker.
-  Json copy = record;
-  const std::string marker = "\x01nickname\x01";
-  copy["nickname"] = marker;
-  std::string text = safe_dump(copy);
-  std::string quoted = text::json_quote_bytes(text::utf8_to_gbk(record["nickname"].get<std::string>()));
-  auto pos = text.find(safe_dump(Json(marker)));
-  if (pos == std::string::npos) return text;
-  return text.replace(pos, safe_dump(Json(marker)).size(), quoted);
+  // The hall's records carry the nickname in GBK.
+  return text::json_text_with_gbk(record, [gbk_nickname](const std::string& at) { return gbk_nickname && at == "/nickname"; });
 }
 
 std::string SimHost::user_text(int chair) const {
@@ -552,6 +540,14 @@ void SimHost::http_request(int tag, const std::string& method, const std::string
   http_.push_back(std::move(p));
 }
 
+void SimHost::drop_pending_http() {
+  // Requests still out finish first: their workers talk to the hall service.
+  for (auto& p : http_) {
+    if (p.result.valid()) p.result.wait();
+  }
+  http_.clear();
+}
+
 void SimHost::deliver_http() {
   // Only the replies to requests made before this pump: a client that asks again from a reply gets
   // its answer on the next one, so a pump always ends.
@@ -577,6 +573,7 @@ void SimHost::load_client(const std::string& name) {
   auto m = std::make_unique<Module>(name, &host_, options_.module_folder);
   client_ = &m->client();
   module_ = std::move(m);
+  game_closed_ = false;
 }
 
 host::ClientCallbacks& SimHost::client() {
@@ -606,6 +603,11 @@ void SimHost::unload_client() {
   }
   client_started_ = false;
   client_ = nullptr;
+  // Replies and box buttons still out are the module's code: they go while it is loaded, unanswered.
+  // A system box is the hall's (the notice after a kick-out) and stays on screen.
+  drop_pending_http();
+  std::erase_if(boxes_, [](const OpenBox& b) { return b.function != "show_sysmessage_box"; });
+  for (auto& b : boxes_) b.box.on_ok = b.box.on_cancel = nullptr;
   module_->unload();
   // What the module left in the engine (nodes, actions, timers, touch listeners) goes while its code
   // is still loaded; the next module starts on a fresh scene.
@@ -641,6 +643,9 @@ void SimHost::queue(std::string name, Json args, F call) {
   d.args = args;
   d.call = [this, name, args, call] {
     deliver(name, args, [this, &name, &call] {
+      if (game_closed_ && (options_.leave_on_close || !client_)) {
+        throw engine::RuntimeError("the game was closed: nothing reaches the client any more");
+      }
       if (!client_) throw engine::RuntimeError("no client module is loaded");
       if (!client_->has(name)) throw engine::RuntimeError("module lacks callback " + name);
       call(*client_);
@@ -719,6 +724,14 @@ void SimHost::tip_data(int id, bool show) {
 void SimHost::system_message(int kind, const std::string& utf8_text) {
   std::string gbk = text::utf8_to_gbk(utf8_text);
   queue("on_system_message", Json::array({kind, gbk}), [=](host::ClientCallbacks& c) { c.on_system_message(kind, gbk); });
+}
+
+void SimHost::user_chat(int chair, const std::string& utf8_text) {
+  auto* p = player(chair);
+  int64_t uid = p ? engine::json::get_int(*p, "user_id", 0) : 0;
+  std::string gbk = text::utf8_to_gbk(utf8_text);
+  queue("on_game_user_chat", Json::array({uid, chair, gbk}),
+        [=](host::ClientCallbacks& c) { c.on_game_user_chat(uid, chair, gbk); });
 }
 
 void SimHost::back_key() {
@@ -810,7 +823,11 @@ void SimHost::pump() {
   } catch (const std::exception& e) {
     errors_.push_back(std::string("delivery: ") + e.what());
   }
-  deliver_http();
+  // A hall that closed the game tears the client down once the call that closed it has returned,
+  // and delivers nothing to it any more.
+  bool leave = game_closed_ && options_.leave_on_close;
+  if (!leave) deliver_http();
+  if (leave && module_) unload_client();
 }
 
 void SimHost::advance(double seconds) {

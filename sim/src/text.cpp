@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/error.h"
+#include "engine/json.h"
 
 namespace sim::text {
 namespace {
@@ -64,19 +65,25 @@ std::string utf8_to_gbk(std::string_view utf8) {
   });
 }
 
-namespace {
+bool is_utf8(std::string_view bytes) {
+  try {
+    (void)engine::Json(std::string(bytes)).dump();
+    return true;
+  } catch (const engine::Json::exception&) {
+    return false;
+  }
+}
 
-std::string hex(const unsigned char* digest, unsigned int size) {
+std::string to_hex(std::string_view bytes) {
   static const char* digits = "0123456789abcdef";
   std::string out;
-  for (unsigned int i = 0; i < size; ++i) {
-    out += digits[digest[i] >> 4];
-    out += digits[digest[i] & 0x0F];
+  for (char c : bytes) {
+    auto u = static_cast<unsigned char>(c);
+    out += digits[u >> 4];
+    out += digits[u & 0x0F];
   }
   return out;
 }
-
-}  // namespace
 
 std::string md5_hex(std::string_view data) {
   unsigned char digest[EVP_MAX_MD_SIZE];
@@ -84,7 +91,7 @@ std::string md5_hex(std::string_view data) {
   if (EVP_Digest(data.data(), data.size(), digest, &size, EVP_md5(), nullptr) != 1) {
     throw engine::RuntimeError("md5 failed");
   }
-  return hex(digest, size);
+  return to_hex(std::string_view(reinterpret_cast<const char*>(digest), size));
 }
 
 std::string file_md5_hex(const std::string& path) {
@@ -92,6 +99,55 @@ std::string file_md5_hex(const std::string& path) {
   if (!in) return "";
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return md5_hex(bytes);
+}
+
+namespace {
+
+// Escapes a key as a JSON pointer token does.
+std::string pointer_token(const std::string& key) {
+  std::string out;
+  for (char c : key) {
+    if (c == '~') out += "~0";
+    else if (c == '/') out += "~1";
+    else out += c;
+  }
+  return out;
+}
+
+void write_gbk(const engine::Json& v, const std::string& at, const std::function<bool(const std::string&)>& in_gbk,
+               std::string& out) {
+  auto dump = [](const engine::Json& j) { return j.dump(-1, ' ', false, engine::Json::error_handler_t::replace); };
+  if (v.is_object()) {
+    out += '{';
+    bool first = true;
+    for (auto it = v.begin(); it != v.end(); ++it) {
+      if (!first) out += ',';
+      first = false;
+      out += dump(engine::Json(it.key()));
+      out += ':';
+      write_gbk(*it, at + "/" + pointer_token(it.key()), in_gbk, out);
+    }
+    out += '}';
+  } else if (v.is_array()) {
+    out += '[';
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      if (i > 0) out += ',';
+      write_gbk(v[i], at + "/" + std::to_string(i), in_gbk, out);
+    }
+    out += ']';
+  } else if (v.is_string() && in_gbk(at)) {
+    out += json_quote_bytes(utf8_to_gbk(v.get_ref<const std::string&>()));
+  } else {
+    out += dump(v);
+  }
+}
+
+}  // namespace
+
+std::string json_text_with_gbk(const engine::Json& value, const std::function<bool(const std::string&)>& in_gbk) {
+  std::string out;
+  write_gbk(value, "", in_gbk, out);
+  return out;
 }
 
 std::string json_quote_bytes(std::string_view bytes) {

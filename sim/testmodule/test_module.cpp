@@ -1,12 +1,12 @@
 // A module with the client's entry callbacks, used to test the simulated host before the client
 // exists. It reports what it receives through the host's online log ("got <callback> <args>") and
 // carries out the actions a game message asks of it in its payload: {"do": [action, ...]} where an
-// action is "pause", "restore", "throw", {"send": id, "data": value}, {"probe": function},
-// {"hint": text}, {"set": [key, value]}, {"config": [key, default]}, {"http": address template} (filled
-// by the host's make_url), {"box": content}, or {"restore_in": seconds} (a timer on the host's layer
-// that ends the hold, as the end of an animation does in the client). The back key ends a hold at
-// once. Touches anywhere on the host's layer are reported with their place; a node named "target"
-// covers 100..150 by 200..240.
+// action is "pause", "restore", "throw", "close" (the host's close_game), {"send": id, "data": value},
+// {"probe": function}, {"hint": text}, {"set": [key, value]}, {"config": [key, default]}, {"http":
+// address template} (filled by the host's make_url), {"box": content}, {"sysbox": content}, or {"restore_in": seconds} (a
+// timer on the host's layer that ends the hold, as the end of an animation does in the client). The
+// back key ends a hold at once. Touches anywhere on the host's layer are reported with their place; a
+// node named "target" covers 100..150 by 200..240.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -54,6 +54,7 @@ struct TestModule {
     if (action == "pause") return h.pause_message();
     if (action == "restore") return h.restore_message();
     if (action == "throw") throw std::runtime_error("asked to throw");
+    if (action == "close") return h.close_game();
     if (!action.is_object()) return;
     if (action.contains("send")) {
       h.send_data(static_cast<int>(engine::json::get_int(action, "send")), action.value("data", Json("")).dump());
@@ -76,14 +77,15 @@ struct TestModule {
                          });
     } else if (action.contains("restore_in")) {
       if (layer) layer->schedule_once([this](double) { host->restore_message(); }, "restore", action["restore_in"].get<double>());
-    } else if (action.contains("box")) {
+    } else if (action.contains("box") || action.contains("sysbox")) {
+      bool system = action.contains("sysbox");
       host::MessageBox box;
-      box.content = engine::json::get_string(action, "box");
+      box.content = engine::json::get_string(action, system ? "sysbox" : "box");
       box.type = 1;
       box.param1 = 7;
       box.on_ok = [this](const Json& p1, const Json&) { report("box ok " + p1.dump()); };
       box.on_cancel = [this](const Json& p1, const Json&) { report("box cancel " + p1.dump()); };
-      h.show_message_box(box);
+      system ? h.show_sysmessage_box(box) : h.show_message_box(box);
     }
   }
 
@@ -119,9 +121,12 @@ struct TestModule {
     client.on_game_message = [this](int id, const std::string& text) {
       ++received;
       report("got on_game_message " + std::to_string(id) + " #" + std::to_string(received));
-      auto payload = engine::json::parse(text, "message payload");
-      if (payload.is_object() && payload.contains("do") && payload["do"].is_array()) {
-        for (const auto& a : payload["do"]) act(a);
+      // A payload with GBK texts in it is read after converting them, as the client does.
+      auto payload = engine::json::try_parse(text);
+      if (!payload) payload = engine::json::try_parse(host->gbk_to_utf8(text));
+      if (!payload) payload = engine::json::parse(text, "message payload");
+      if (payload->is_object() && payload->contains("do") && (*payload)["do"].is_array()) {
+        for (const auto& a : (*payload)["do"]) act(a);
       }
     };
     client.on_game_user_enter = [this](int64_t uid, int chair, bool) {
@@ -139,6 +144,9 @@ struct TestModule {
     client.on_click_back = [this] {
       report("got on_click_back");
       host->restore_message();
+    };
+    client.on_game_user_chat = [this](int64_t uid, int chair, const std::string& gbk) {
+      report("got on_game_user_chat " + std::to_string(uid) + " " + std::to_string(chair) + " " + host->gbk_to_utf8(gbk));
     };
     client.on_system_message = [this](int kind, const std::string& gbk) {
       report("got on_system_message " + std::to_string(kind) + " " + host->gbk_to_utf8(gbk));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -121,6 +122,22 @@ TEST(TileLayoutFiles, NearerTilesAreDrawnInFront) {
           EXPECT_GE((*a)["zorder"].get<int>(), (*b)["zorder"].get<int>());
         }
       }
+    }
+  }
+}
+
+// A kong's fourth tile lies on the middle tile: for the seats whose row runs across the screen, it
+// stands right above it (the side seats' rows run into the screen, where the lift and the row share
+// a direction).
+TEST(TileLayoutFiles, KongTopTileLiesOnTheMiddleTile) {
+  for (const char* side : {"bottom", "top"}) {
+    SCOPED_TRACE(side);
+    const Json f = read_json(kFolder + "layout_heap_cards_" + side + ".json");
+    for (const Json& meld : f["items"]) {
+      auto x = [&](int k) { return meld["items"][k]["ground"]["x"].get<double>(); };
+      auto y = [&](int k) { return meld["items"][k]["ground"]["y"].get<double>(); };
+      EXPECT_LT(std::abs(x(3) - x(1)), 0.25 * std::abs(x(2) - x(0)));
+      EXPECT_GT(y(3), y(1));
     }
   }
 }

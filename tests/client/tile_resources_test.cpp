@@ -172,4 +172,31 @@ TEST(TileResources, EveryTableViewImageFrameAndFontExists) {
   for (char c = '0'; c <= '9'; ++c) EXPECT_TRUE(font["glyphs"].contains(std::string(1, c))) << c;
 }
 
+TEST(TileResources, TheClaimAnimationHasItsBonesMovementsAndPictures) {
+  const Json file = engine::json::parse(read(kRes / Layout3DAnimationPath / "dh_cpght.ExportJson"), "dh_cpght");
+  const auto frames = tile_frames();
+  const Json* armature = nullptr;
+  for (const Json& a : file["armatures"]) {
+    if (a["name"] == "dh_cpght") armature = &a;
+  }
+  ASSERT_NE(armature, nullptr);
+  std::set<std::string> bones;
+  for (const Json& b : (*armature)["bones"]) {
+    bones.insert(b["name"].get<std::string>());
+    for (const Json& d : b["displays"]) {
+      const std::string name = d.get<std::string>();
+      EXPECT_TRUE(frames.count(name) || png_size(kRes / name).w > 0) << name;
+    }
+  }
+  for (auto bone : {"Layer12", "Layer13", "Layer14", "Layer4"}) EXPECT_TRUE(bones.count(bone)) << bone;
+  std::map<std::string, double> seconds;
+  for (const Json& m : (*armature)["movements"]) {
+    seconds[m["name"].get<std::string>()] = m["seconds"].get<double>();
+    for (auto& [bone, index] : m["displays"].items()) EXPECT_TRUE(bones.count(bone)) << bone;
+  }
+  const std::map<std::string, double> expected = {{"dh_peng", 0.8}, {"dh_chi", 0.8}, {"dh_gang", 0.8},
+                                                  {"dh_gang_an", 0.8}, {"dh_hu", 2.0}, {"dh_ting", 2.0}};
+  EXPECT_EQ(seconds, expected);
+}
+
 }  // namespace

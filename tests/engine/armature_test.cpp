@@ -116,3 +116,18 @@ TEST_F(Skeletal, FrameAnimationShowsEachFrameOnItsInstant) {
   EXPECT_EQ(partial->frames().size(), 1u);
   EXPECT_EQ(cap.lines().size(), 1u);
 }
+
+TEST_F(Skeletal, AMovementSetsTheDisplaysItNamesWhenItStarts) {
+  ASSERT_TRUE(ArmatureDataManager::instance().add_armature_file_info("swap_fx.ExportJson"));
+  auto a = Armature::create("swap_fx");
+  scene->add_child(a);
+  Bone* left = a->get_bone("Layer12");
+  Bone* mid = a->get_bone("Layer13");
+  a->get_animation()->play("swap");  // Layer13 shows display 1, Layer12 none; an unknown bone is skipped
+  EXPECT_EQ(mid->display_index(), 1);
+  EXPECT_EQ(left->display_render_node(), nullptr);
+  // A movement that names no displays leaves them as they are.
+  a->get_animation()->play("plain");
+  EXPECT_EQ(mid->display_index(), 1);
+  EXPECT_EQ(left->display_index(), -1);
+}

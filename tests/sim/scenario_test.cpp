@@ -45,10 +45,13 @@ TEST(Scenario, EveryMismatchIsReportedWithItsStepAndTheRunGoesOn) {
     {"step": "server", "id": 3, "data": {"do": ["throw"]}},
     {"step": "expect_call", "function": "show_hinting"},
     {"step": "press", "button": "ok"},
-    {"step": "enter", "chair": 3}
+    {"step": "enter", "chair": 3},
+    {"step": "server", "id": 4, "data": {"do": ["pause"]}},
+    {"step": "server", "id": 5},
+    {"step": "advance", "seconds": 1}
   ])"));
   auto lines = report.lines();
-  ASSERT_EQ(lines.size(), 7u) << ::testing::PrintToString(lines);
+  ASSERT_EQ(lines.size(), 8u) << ::testing::PrintToString(lines);
   EXPECT_EQ(lines[0], R"(inline.json: step 2: message 9103 payload {"card":12,"chair":0} does not match {"card":11})");
   EXPECT_EQ(lines[1], "inline.json: step 3: client did not send message 9104");
   EXPECT_EQ(lines[2], R"(inline.json: step 5: client sent message 9105 "", expected none)");
@@ -56,6 +59,7 @@ TEST(Scenario, EveryMismatchIsReportedWithItsStepAndTheRunGoesOn) {
   EXPECT_EQ(lines[4], "inline.json: step 7: client did not call show_hinting");
   EXPECT_EQ(lines[5], "inline.json: step 8: no message box is open");
   EXPECT_EQ(lines[6], "inline.json: step 9: nobody to enter on chair 3");
+  EXPECT_EQ(lines[7], R"(inline.json: step 12: the story ends with deliveries held back by the client: 1, the first on_game_message[5,"\"\""])");
 }
 
 TEST(Scenario, AModuleThatCannotBeLoadedIsAMismatchOfTheSetUp) {
@@ -106,6 +110,21 @@ TEST(Scenario, BadScenariosAreRefusedWithFileStepAndWhatIsWrong) {
       {R"({"steps": [{"step": "tap", "at": [1]}]})", "inline.json: step 1 (tap): 'at' must be a point [x, y] in screen points"},
       {R"({"steps": [{"step": "drag", "from": [1, 2], "to": ["a", 2]}]})",
        "inline.json: step 1 (drag): 'to' must be a point [x, y] in screen points"},
+      {R"({"steps": [{"step": "server", "id": 1, "gbk": true}]})",
+       "inline.json: step 1 (server): 'gbk' names texts of 'data', which is not given"},
+      {R"({"steps": [{"step": "push", "id": 1, "data": {}, "gbk": "/a"}]})",
+       "inline.json: step 1 (push): 'gbk' must be true or a list of JSON pointers into 'data'"},
+      {R"({"steps": [{"step": "server", "id": 1, "data": {"a": 1, "b": "x"}, "gbk": ["/b", "/a"]}]})",
+       "inline.json: step 1 (server): 'gbk': \"/a\" names no text of 'data'"},
+      {R"({"steps": [{"step": "server", "id": 1, "data": {"a": 1}, "gbk": ["a"]}]})",
+       "inline.json: step 1 (server): 'gbk': \"a\" names no text of 'data'"},
+      {R"({"steps": [{"step": "tap_tile", "slot": 0}]})", "inline.json: step 1 (tap_tile): 'slot' 0 lies outside 1..17"},
+      {R"({"steps": [{"step": "tap_tile", "slot": 18}]})", "inline.json: step 1 (tap_tile): 'slot' 18 lies outside 1..17"},
+      {R"({"steps": [{"step": "drag_tile", "slot": 1}]})", "inline.json: step 1 (drag_tile): give 'to' or 'by', one of the two"},
+      {R"({"steps": [{"step": "drag_tile", "slot": 1, "to": [1, 2], "by": [0, 300]}]})",
+       "inline.json: step 1 (drag_tile): give 'to' or 'by', one of the two"},
+      {R"({"steps": [{"step": "drag_tile", "slot": 1, "by": [0]}]})",
+       "inline.json: step 1 (drag_tile): 'by' must be a point [x, y] in screen points"},
   };
   for (const auto& c : cases) {
     try {
@@ -164,6 +183,66 @@ TEST(Scenario, OtherPartsAddStepKindsAndMessageNames) {
                sim::ScenarioError);
   // The default registry knows neither.
   EXPECT_THROW(sim::Scenario::parse(scenario_with_steps(R"([{"step": "wave", "times": 1}])"), "x"), sim::ScenarioError);
+}
+
+// The own hand's tiles are touched where the hand hooks say they stand; without the hooks, or at a
+// slot that shows no tile, the step is a mismatch and nothing is touched.
+TEST(Scenario, OwnHandTilesAreTouchedWhereTheHandHooksPlaceThem) {
+  engine::log::Capture quiet;
+  const std::string steps = R"([
+    {"step": "tap_tile", "slot": 2},
+    {"step": "drag_tile", "slot": 1, "by": [0, 250], "seconds": 0.05},
+    {"step": "drag_tile", "slot": 3, "to": [600, 400], "seconds": 0.05},
+    {"step": "tap_tile", "slot": 4}
+  ])";
+  auto touches = [](sim::Runner& runner) {
+    std::vector<std::string> out;
+    for (const auto* c : runner.host().log().to_host("write_online_logs")) {
+      auto line = c->args[0].get<std::string>();
+      if (line.starts_with("touch began") || line.starts_with("touch ended")) out.push_back(line);
+    }
+    return out;
+  };
+
+  sim::StepRegistry registry;
+  registry.set_hand_hooks({[](int slot) -> std::optional<engine::Vec2> {
+    if (slot > 3) return std::nullopt;
+    return engine::Vec2(100.0 * slot, 60);
+  }});
+  auto scenario = sim::Scenario::parse(scenario_with_steps(steps), "hand.json", registry);
+  sim::Runner runner(scenario, {}, registry);
+  EXPECT_EQ(runner.run().lines(), (std::vector<std::string>{"hand.json: step 4: no own tile is shown at hand slot 4"}));
+  EXPECT_EQ(touches(runner), (std::vector<std::string>{"touch began 200 60", "touch ended 200 60", "touch began 100 60",
+                                                       "touch ended 100 310", "touch began 300 60", "touch ended 600 400"}));
+
+  sim::StepRegistry without;
+  auto plain = sim::Scenario::parse(scenario_with_steps(steps), "hand.json", without);
+  sim::Runner bare(plain, {}, without);
+  auto lines = bare.run().lines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "hand.json: step 1: this build does not know where the own hand's tiles stand");
+  EXPECT_TRUE(touches(bare).empty());
+}
+
+// The texts a step names go out in GBK bytes, as the hall sends names; the rest stays UTF-8.
+TEST(Scenario, NamedTextsOfAPayloadGoOutInGbk) {
+  engine::log::Capture quiet;
+  auto scenario = sim::Scenario::parse(scenario_with_steps(R"([
+    {"step": "server", "id": 9, "data": {"name": "张伟", "list": ["李娜", "王"], "n": 1}, "gbk": ["/name", "/list/0"]},
+    {"step": "server", "id": 10, "data": {"a/b": ["欧阳修"], "c": "ok"}, "gbk": true},
+    {"step": "server", "id": 11, "data": {"a": "张伟"}}
+  ])"), "gbk.json");
+  sim::Runner runner(scenario);
+  auto report = runner.run();
+  EXPECT_TRUE(report.ok()) << ::testing::PrintToString(report.lines());
+  std::vector<std::string> texts;
+  for (const auto& c : runner.host().log().calls()) {
+    if (c.name == "on_game_message") texts.push_back(c.args[1].get<std::string>());
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "{\"list\":[\"\xC0\xEE\xC4\xC8\",\"王\"],\"n\":1,\"name\":\"\xD5\xC5\xCE\xB0\"}",
+                       "{\"a/b\":[\"\xC5\xB7\xD1\xF4\xD0\xDE\"],\"c\":\"ok\"}",
+                       "{\"a\":\"张伟\"}"}));
 }
 
 TEST(Scenario, PartialMatchTakesPartsOfObjectsAndWholeLists) {

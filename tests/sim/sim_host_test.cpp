@@ -154,6 +154,47 @@ TEST_F(SimHostTest, MessageBoxesAreAnsweredWithTheirParameters) {
   EXPECT_EQ(reports(h).back(), "box cancel 7");
 }
 
+TEST(SimHostClose, AHallLeavesTheTableAfterCloseAndDropsWhatIsStillOut) {
+  engine::log::Capture quiet;
+  sim::HostOptions options;
+  options.leave_on_close = true;
+  sim::SimHost h(options);
+  h.load_client("sim_testmodule");
+  h.init_client();
+  h.hall().set_route("/task/list", {200, "{}"});
+  h.server_message(1, act(Json::array({{{"http", "{HALL_URL}/task/list"}}, {{"box", "离开？"}}, {{"sysbox", "您已被踢出房间"}},
+                                        "close"})));
+  h.server_message(2, "{}");
+  h.pump();
+  EXPECT_TRUE(h.game_closed());
+  EXPECT_FALSE(h.client_loaded());
+  // Torn down right after the call that closed it: no later message, no HTTP reply, no box button
+  // reaches the unloaded module. The hall's notice stays on screen.
+  EXPECT_EQ(received_messages(h), (std::vector<std::string>{"1 #1"}));
+  EXPECT_EQ(reports(h).back(), "got destroy");
+  ASSERT_EQ(h.open_boxes().size(), 1u);
+  EXPECT_EQ(h.open_boxes()[0].box.content, "您已被踢出房间");
+  EXPECT_TRUE(h.press_box(true));
+  EXPECT_EQ(reports(h).back(), "got destroy");
+  ASSERT_EQ(h.errors().size(), 1u);
+  EXPECT_EQ(h.errors()[0], "on_game_message: the game was closed: nothing reaches the client any more");
+  h.advance(0.1);
+  EXPECT_EQ(reports(h).back(), "got destroy");
+
+  // The next table starts open.
+  h.load_client("sim_testmodule");
+  EXPECT_FALSE(h.game_closed());
+}
+
+TEST_F(SimHostTest, WithoutLeavingOnCloseTheClientStaysForTheTest) {
+  h.server_message(1, act(Json::array({"close"})));
+  h.server_message(2, "{}");
+  h.pump();
+  EXPECT_TRUE(h.game_closed());
+  EXPECT_TRUE(h.client_loaded());
+  EXPECT_EQ(received_messages(h), (std::vector<std::string>{"1 #1", "2 #2"}));
+}
+
 TEST_F(SimHostTest, TimeRunsThroughTheEnginesClock) {
   // The module holds delivery and ends the hold on a timer of 0.2 s on the host's layer.
   h.server_message(1, act(Json::array({"pause", {{"restore_in", 0.2}}})));
@@ -238,6 +279,9 @@ TEST(SimHostSettings, SurviveARestartOfTheHost) {
     sim::SimHost h({folder});
     EXPECT_TRUE(h.host().set_config_value("228_version", "101"));
     EXPECT_TRUE(h.host().set_config_value("昵称", "张伟"));
+    EXPECT_TRUE(h.host().set_config_value("gbk_name", "\xD5\xC5\xCE\xB0"));  // 张伟 in GBK
+    EXPECT_FALSE(h.host().set_config_value("\xD5\xC5", "1"));
+    EXPECT_EQ(h.host().get_config_value("\xD5\xC5", "dflt"), "dflt");
     EXPECT_EQ(h.host().get_config_value("never_saved", "dflt"), "dflt");
   }
   // A write cut short leaves a temporary file behind; what was saved before stays.
@@ -246,6 +290,7 @@ TEST(SimHostSettings, SurviveARestartOfTheHost) {
     sim::SimHost h({folder});
     EXPECT_EQ(h.host().get_config_value("228_version", "0"), "101");
     EXPECT_EQ(h.host().get_config_value("昵称", ""), "张伟");
+    EXPECT_EQ(h.host().get_config_value("gbk_name", ""), "\xD5\xC5\xCE\xB0");  // byte for byte
   }
   // A save that cannot be written reports false and keeps the value saved before.
   {
@@ -338,6 +383,18 @@ TEST_F(SimHostTest, HttpRoundTripOverLoopbackWithTheReplyOnTheMainThread) {
   EXPECT_EQ(replies, 2);
   h.advance(0.5);
   EXPECT_EQ(replies, 33);  // 30 frames and a pump after them
+
+  // A POST carries its body to the service.
+  std::string posted;
+  h.host().http_request_post(2, h.hall().base_url() + "/task/list", "a=1&b=2",
+                             [&](const std::string& first, const std::string&, const std::string& body) { posted = first + body; });
+  h.pump();
+  EXPECT_EQ(posted, R"(1{"rescode":1,"resdata":[]})");
+  // The last reply of the loop above has asked once more, so that GET may land after the POST.
+  auto all = h.hall().requests();
+  auto post = std::find_if(all.begin(), all.end(), [](auto& q) { return q.method == "POST"; });
+  ASSERT_NE(post, all.end());
+  EXPECT_EQ(post->body, "a=1&b=2");
 
   auto main_thread = std::this_thread::get_id();
   std::thread::id reply_thread;

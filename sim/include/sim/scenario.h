@@ -32,6 +32,7 @@
 
 #include "engine/error.h"
 #include "engine/json.h"
+#include "engine/math.h"
 #include "sim/sim_host.h"
 
 namespace sim {
@@ -53,6 +54,16 @@ struct MessageHooks {
   // while a scenario runs, and a bad one is a mismatch.
   std::function<std::string(int id, const Json& payload)> check_payload;
 };
+
+// Where the own hand's tiles stand, given by the part of the system that lays out the own hand.
+struct HandHooks {
+  // The centre, in screen points, of the own tile shown at a hand slot (1 the leftmost); none when
+  // that slot shows no tile now.
+  std::function<std::optional<engine::Vec2>(int slot)> slot_centre;
+};
+
+// The own hand holds at most this many tiles (a hand with its drawn tile).
+inline constexpr int kHandSlots = 17;
 
 class Runner;
 struct Mismatch {
@@ -122,10 +133,14 @@ class StepRegistry {
 
   void set_message_hooks(MessageHooks hooks) { hooks_ = std::move(hooks); }
   const MessageHooks& hooks() const { return hooks_; }
+  // Without them, the touches of the own hand's tiles (`tap_tile`, `drag_tile`) are mismatches.
+  void set_hand_hooks(HandHooks hooks) { hand_ = std::move(hooks); }
+  const HandHooks& hand() const { return hand_; }
 
  private:
   std::map<std::string, StepKind, std::less<>> kinds_;
   MessageHooks hooks_;
+  HandHooks hand_;
 };
 
 struct Scenario {

@@ -13,11 +13,12 @@ class Settings {
  public:
   // Reads "settings.json" in `folder` (made when missing). A file that is not a JSON object of texts
   // is set aside as "settings.json.bad" and the settings start empty; entries that are not texts are
-  // dropped.
+  // dropped. A value that is not UTF-8 stands in the file as {"hex": its bytes in hex}.
   explicit Settings(std::filesystem::path folder);
 
   std::optional<std::string> get(const std::string& key) const;
-  // Saves the pair; false when the file could not be written (the value is then not kept either).
+  // Saves the pair; false when the file could not be written (the value is then not kept either)
+  // or the key is not UTF-8.
   bool set(const std::string& key, const std::string& value);
 
   const std::map<std::string, std::string>& all() const { return values_; }

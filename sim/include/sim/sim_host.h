@@ -47,6 +47,10 @@ struct HostOptions {
   // The visible screen in design points (height 750 on every device; the width follows the screen).
   double screen_width = 1334;
   double screen_height = 750;
+  // Leave the table once the client has called `close_game`, as a hall does: the next pump destroys
+  // and unloads the client, and what the server sends afterwards reaches nobody (an error). Off, the
+  // client stays loaded for the test to look at.
+  bool leave_on_close = false;
 };
 
 // A message the client sent (`send_data`).
@@ -117,7 +121,9 @@ class SimHost {
   host::ClientCallbacks& client();
   // Calls the client's `init` with the host's scene layer.
   void init_client();
-  // Calls `destroy` (when the client was started) and unloads the module.
+  // Calls `destroy` (when the client was started) and unloads the module. HTTP replies and the
+  // game's message boxes still out are dropped unanswered; the hall's system boxes stay open, their
+  // buttons no longer calling into the module.
   void unload_client();
   // The host's scene layer handed to `init`, and the layer handed to `initScreenshot`.
   host::Layer layer() const { return layer_; }
@@ -139,6 +145,8 @@ class SimHost {
   void tip_data(int id, bool show);
   // `utf8_text` goes to the client in GBK.
   void system_message(int kind, const std::string& utf8_text);
+  // Table chat of the player of `chair`, in GBK (the frame takes chat as a frame message instead).
+  void user_chat(int chair, const std::string& utf8_text);
 
   // --- device side: delivered at once -------------------------------------------------------------
   void back_key();
@@ -156,7 +164,8 @@ class SimHost {
   const std::deque<OpenBox>& open_boxes() const { return boxes_; }
 
   // --- time ---------------------------------------------------------------------------------------
-  // Delivers what the channel holds and the HTTP replies that have come in, without advancing time.
+  // Delivers what the channel holds and the HTTP replies that have come in, without advancing time;
+  // with `leave_on_close`, after the client called `close_game`, it unloads the client instead.
   void pump();
   // Runs whole frames for `seconds` of virtual time: each frame pumps, then steps the engine.
   void advance(double seconds);
@@ -182,6 +191,7 @@ class SimHost {
   template <class F>
   void queue(std::string name, Json args, F call);
   void deliver_http();
+  void drop_pending_http();
   void record(std::string_view name, Json args, Json result, bool query);
   std::string record_text(const Json& record, bool gbk_nickname) const;
   std::string user_text(int chair) const;
