@@ -146,7 +146,7 @@ void frame_user_info_other::init(std::vector<double> gift_info) {
   select_area_->set_content_size(engine::Size(150, 30));
   select_area_->set_position(130, -170);
   select_area_->set_name("user_info_other_ten");
-  bg_->add_child(select_area_, 1);
+  bg_->add_child(select_area_);  // under the box and its label, which take no touches
   on_click_end(*select_area_, [this] { on_btn_select_box(); });
   btn_select_box_ = frame_ui::button(*bg_, "frame_userinfo_btn_selectbox.png", {70, -170});
   btn_select_box_->set_touch_enabled(false);
