@@ -20,6 +20,7 @@
 #include "frame/src/tools/frame_event_switch.h"
 #include "frame/src/tools/frame_update_clock.h"
 #include "frame/src/uilayer/frame_hint_win.h"
+#include "frame/src/uilayer/frame_exit_win.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_core_fixture.h"
 

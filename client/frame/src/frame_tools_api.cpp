@@ -18,6 +18,7 @@
 #include "frame/src/frame_window_services.h"
 #include "frame/src/tools/frame_event_switch.h"
 #include "frame/src/uilayer/frame_popups.h"
+#include "frame/src/uilayer/frame_task_win.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_config/frame_config.h"
 #include "src/g_tools/game_tools.h"

@@ -121,23 +121,4 @@ void frame_redpack_rain::play_redpack(int64_t packet_id) {
   engine::log::print("red-packet rain " + std::to_string(packet_id));
 }
 
-// ---- hint and exit windows ----
-
-std::shared_ptr<frame_exit_win> frame_exit_win::create(VisibleSize size) {
-  return std::make_shared<frame_exit_win>(size);
-}
-
-void frame_exit_win::open_window(std::optional<engine::Json> /*data*/, std::function<void()> exit_callback) {
-  exit_callback_ = std::move(exit_callback);
-  show_window(true);
-}
-
-void frame_exit_win::update_task(int64_t game_id) { get_frame_tools().request_game_task(game_id); }
-
-void frame_exit_win::press_leave() {
-  auto callback = exit_callback_;
-  if (callback) callback();
-  get_frame_tools().close_game();
-}
-
 }  // namespace client

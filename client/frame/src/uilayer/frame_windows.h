@@ -127,24 +127,4 @@ class frame_redpack_rain : public engine::Node {
   int64_t packet_id_ = 0;
 };
 
-// The exit window.
-class frame_exit_win : public frame_window {
- public:
-  using frame_window::frame_window;
-  static std::shared_ptr<frame_exit_win> create(VisibleSize size);
-  void set_exit_callback(std::function<void()> callback) { exit_callback_ = std::move(callback); }
-  void open_window(std::optional<engine::Json> data, std::function<void()> exit_callback);
-  // The own charm, gold and score changes since entry.
-  void set_change_data(engine::Json change) { change_ = std::move(change); }
-  const engine::Json& change_data() const { return change_; }
-  // Requests the game's task list anew.
-  void update_task(int64_t game_id);
-  // Leave: the exit callback when given, then the host closes the game.
-  void press_leave();
-
- private:
-  std::function<void()> exit_callback_;
-  engine::Json change_ = engine::Json::object();
-};
-
 }  // namespace client
