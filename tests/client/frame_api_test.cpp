@@ -14,13 +14,19 @@
 #include "frame/src/frame_config.h"
 #include "frame/src/uilayer/frame_broke_win.h"
 #include "frame/src/uilayer/frame_config_win.h"
+#include "frame/src/uilayer/frame_exit_win.h"
 #include "frame/src/uilayer/frame_hint_win.h"
 #include "frame/src/uilayer/frame_chat_win.h"
 #include "frame/src/uilayer/frame_mid_ui.h"
 #include "frame/src/uilayer/frame_popups.h"
 #include "frame/src/uilayer/frame_user_head.h"
 #include "frame/src/uilayer/frame_redpack_rain.h"
+#include "frame/src/uilayer/frame_report_win.h"
+#include "frame/src/uilayer/frame_task_win.h"
 #include "frame/src/uilayer/frame_test_win.h"
+#include "frame/src/uilayer/frame_user_info_other.h"
+#include "frame/src/uilayer/frame_user_info_other_detail.h"
+#include "frame/src/uilayer/frame_user_info_self.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_config/frame_config.h"
 #include "frame_sim_fixture.h"
@@ -326,7 +332,7 @@ TEST_F(FrameApiTest, HintExitAndReportWindows) {
 
   int left_through_exit = 0;
   tools().open_exit_win([&] { ++left_through_exit; }, Json{{"now_win", 2}, {"next_win", 3}});
-  exit.press_leave();
+  exit.on_btn_exit();
   EXPECT_EQ(left_through_exit, 1);
 
   tools().open_single_report_win(200, "李四");

@@ -26,6 +26,7 @@
 #include "frame/src/uilayer/frame_gift_play.h"
 #include "frame/src/uilayer/frame_mid_ui.h"
 #include "frame/src/uilayer/frame_redpack_rain.h"
+#include "frame/src/uilayer/frame_exit_win.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_core_fixture.h"
 

@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "frame/src/frame_config.h"
 #include "frame/src/uilayer/frame_popups.h"
+#include "frame/src/uilayer/frame_task_win.h"
 #include "frame_sim_fixture.h"
 
 namespace client::testing {
@@ -268,8 +269,8 @@ TEST_F(FrameTasksTest, TaskWindowListsOpenTasksAndClaimsTheFinishedOnes) {
   tools().open_task_win(std::nullopt, std::nullopt);
   h.pump();
   EXPECT_TRUE(windows().task_win()->get_show_type());
-  EXPECT_EQ(windows().task_win()->tasks().size(), 3u);
-  h.pump();  // the claim went out from the reply: its answer comes on the next pump
+  EXPECT_EQ(windows().task_win()->item_count(), 2);  // the claimed task is not listed
+  h.advance(0.4);  // the claims go out once the rows are in
   ASSERT_EQ(h.hall().requests().back().path, "/task/award");
   EXPECT_EQ(last_query("/task/award").at("taskid"), "2");
   tools().close_task_win();

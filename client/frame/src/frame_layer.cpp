@@ -25,6 +25,7 @@
 #include "frame/src/uilayer/frame_mid_ui.h"
 #include "frame/src/uilayer/frame_redpack_rain.h"
 #include "frame/src/uilayer/frame_test_win.h"
+#include "frame/src/uilayer/frame_exit_win.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_config/frame_config.h"
 
@@ -234,6 +235,7 @@ frame_exit_win& frame_layer::get_exit_win() {
     m_exit_win = frame_exit_win::create(visibleSize);
     m_exit_win->set_position(visibleSize.width / 2, visibleSize.height / 2);
     window_layout->add_child(m_exit_win);
+    m_exit_win->init();
   }
   return *m_exit_win;
 }

@@ -21,6 +21,7 @@
 #include "frame/src/uilayer/frame_user_head.h"
 #include "frame/src/uilayer/frame_mid_ui.h"
 #include "frame/src/uilayer/frame_redpack_rain.h"
+#include "frame/src/uilayer/frame_task_win.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_config/frame_config.h"
 #include "src/g_tools/game_tools.h"

@@ -10,6 +10,7 @@
 #include "frame/src/module.h"
 #include "frame/src/uilayer/frame_broke_win.h"
 #include "frame/src/uilayer/frame_config_win.h"
+#include "frame/src/uilayer/frame_exit_win.h"
 #include "frame/src/uilayer/frame_hint_win.h"
 #include "frame/src/uilayer/frame_lose_compensate.h"
 #include "frame/src/uilayer/frame_popups.h"
@@ -18,6 +19,11 @@
 #include "frame/src/uilayer/frame_gift_play.h"
 #include "frame/src/uilayer/frame_redpack_rain.h"
 #include "frame/src/uilayer/frame_relief_hint.h"
+#include "frame/src/uilayer/frame_report_win.h"
+#include "frame/src/uilayer/frame_task_win.h"
+#include "frame/src/uilayer/frame_user_info_other.h"
+#include "frame/src/uilayer/frame_user_info_other_detail.h"
+#include "frame/src/uilayer/frame_user_info_self.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_config/frame_config.h"
 
@@ -318,7 +324,7 @@ void frame_window_services::open_exit_win(std::function<void()> exit_callback, s
   win.set_exit_callback(exit_callback);
   win.set_change_data(get_frame_logic().get_self_data_changed());
   win.update_task(get_frame_logic().get_game_id());
-  win.open_window(std::move(data), std::move(exit_callback));
+  win.open_window(data);
 }
 
 void frame_window_services::open_single_report_win(int64_t user_id, const std::string& name) {
