@@ -8,6 +8,7 @@
 #include "frame/src/frame_config.h"
 #include "frame/src/frame_logic.h"
 #include "frame/src/tools/frame_event_switch.h"
+#include "frame/src/tools/text_replace.h"
 #include "src/g_tools/game_tools.h"
 
 namespace client {
@@ -30,20 +31,6 @@ int narrow(int64_t v, const char* what) {
     throw engine::RuntimeError(std::string(what) + ": " + std::to_string(v) + " out of range");
   }
   return static_cast<int>(v);
-}
-
-std::string replace_all(const std::string& text, const std::string& key, const std::string& value) {
-  // An empty key stands nowhere in particular; replacing it would never end.
-  if (key.empty()) return text;
-  std::string out;
-  size_t from = 0;
-  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, from)) {
-    out.append(text, from, at - from);
-    out += value;
-    from = at + key.size();
-  }
-  out.append(text, from, std::string::npos);
-  return out;
 }
 
 // A field without a value is left out of a message, as callers that leave it unset expect.

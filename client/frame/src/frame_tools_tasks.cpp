@@ -11,6 +11,7 @@
 #include "frame/src/frame_logic.h"
 #include "frame/src/frame_tools.h"
 #include "frame/src/module.h"
+#include "frame/src/tools/text_replace.h"
 #include "src/g_tools/game_tools.h"
 
 namespace client {
@@ -23,13 +24,6 @@ constexpr int kTaskListUrl = 20;
 constexpr int kTaskAwardUrl = 21;
 constexpr int kUsePropUrl = 31;
 constexpr int kRequestTag = 1;
-
-void replace_every(std::string& text, std::string_view key, std::string_view value) {
-  if (key.empty()) return;
-  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) {
-    text.replace(at, key.size(), value);
-  }
-}
 
 // A placeholder's value as it goes into the address. Keys, models and parameters come from the
 // server or the player: every character that could end the value or start another part of the
@@ -116,8 +110,8 @@ std::string build_address(const host::Host& host, const std::string& url_templat
                           const std::vector<std::pair<std::string_view, std::string>>& values) {
   if (!host.make_url) throw engine::RuntimeError("host function 'make_url' is absent");
   std::string address = host.make_url(url_template);
-  for (const auto& [key, value] : values) replace_every(address, key, address_value(value));
-  replace_every(address, "&quot;", "\"");
+  for (const auto& [key, value] : values) address = replace_all(address, key, address_value(value));
+  address = replace_all(address, "&quot;", "\"");
   return address;
 }
 
