@@ -18,7 +18,6 @@
 #include "frame/src/uilayer/frame_hint_win.h"
 #include "frame/src/uilayer/frame_chat_win.h"
 #include "frame/src/uilayer/frame_mid_ui.h"
-#include "frame/src/uilayer/frame_popups.h"
 #include "frame/src/uilayer/frame_user_head.h"
 #include "frame/src/uilayer/frame_redpack_rain.h"
 #include "frame/src/uilayer/frame_report_win.h"

@@ -10,7 +10,6 @@
 #include "frame/src/frame_config.h"
 #include "frame/src/uilayer/frame_broke_win.h"
 #include "frame/src/uilayer/frame_lose_compensate.h"
-#include "frame/src/uilayer/frame_popups.h"
 #include "frame/src/uilayer/frame_redpack_rain.h"
 #include "frame/src/uilayer/frame_relief_hint.h"
 #include "frame/src/uilayer/frame_windows.h"

@@ -10,7 +10,7 @@
 
 #include "engine/log.h"
 #include "frame/src/frame_config.h"
-#include "frame/src/uilayer/frame_popups.h"
+#include "frame/src/uilayer/frame_windows.h"
 #include "frame/src/uilayer/frame_task_win.h"
 #include "frame_sim_fixture.h"
 

@@ -12,7 +12,6 @@
 #include "frame/src/tools/UILabelEx3.h"
 #include "frame/src/tools/frame_event_switch.h"
 #include "frame/src/uilayer/frame_mid_ui.h"
-#include "frame/src/uilayer/frame_popups.h"
 #include "frame/src/uilayer/frame_user_head.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_sim_fixture.h"

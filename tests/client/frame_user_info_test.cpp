@@ -18,7 +18,6 @@
 #include "frame/src/uilayer/frame_user_info_other_detail.h"
 #include "frame/src/uilayer/frame_user_info_self.h"
 #include "frame/src/uilayer/frame_hint_win.h"
-#include "frame/src/uilayer/frame_popups.h"
 #include "frame/src/uilayer/frame_report_win.h"
 #include "frame/src/uilayer/frame_windows.h"
 #include "frame_sim_fixture.h"

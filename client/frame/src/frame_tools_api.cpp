@@ -17,7 +17,6 @@
 #include "frame/src/module.h"
 #include "frame/src/frame_window_services.h"
 #include "frame/src/tools/frame_event_switch.h"
-#include "frame/src/uilayer/frame_popups.h"
 #include "frame/src/uilayer/frame_user_head.h"
 #include "frame/src/uilayer/frame_mid_ui.h"
 #include "frame/src/uilayer/frame_redpack_rain.h"

@@ -13,7 +13,6 @@
 #include "frame/src/uilayer/frame_exit_win.h"
 #include "frame/src/uilayer/frame_hint_win.h"
 #include "frame/src/uilayer/frame_lose_compensate.h"
-#include "frame/src/uilayer/frame_popups.h"
 #include "frame/src/uilayer/frame_chat_player.h"
 #include "frame/src/uilayer/frame_chat_win.h"
 #include "frame/src/uilayer/frame_gift_play.h"
