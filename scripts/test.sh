@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-jobs=$(nproc)
+# TC_JOBS bounds the build and test jobs (several checkouts building at once share one machine).
+jobs=${TC_JOBS:-$(nproc)}
 for preset in default asan; do
   echo "=== preset $preset ==="
   cmake --preset "$preset" >/dev/null
