@@ -1,12 +1,15 @@
 // The client loaded by the simulated host from its module and driven through its entry callbacks.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "engine/director.h"
 #include "frame/src/frame_layer.h"
 #include "frame/src/frame_logic.h"
+#include "frame/src/frame_tools.h"
 #include "frame/src/module.h"
 #include "frame/src/uilayer/frame_hint_win.h"
 #include "frame/src/uilayer/frame_mid_ui.h"
@@ -106,6 +109,38 @@ TEST_F(FrameThroughSimHost, OnlyTheImmediateRepeatOfAnErrorIsDropped) {
   EXPECT_EQ(online_log_lines(), 5u);
   h.back_key();
   EXPECT_NE(get_frame_layer()->hint_win(), nullptr);
+}
+
+// The host's clock is the device's local time; the client's epoch of it is the true instant in
+// whatever zone the device keeps.
+TEST(FrameClockThroughSimHost, TheEpochOfTheHostsTimeIsTheTrueInstantInAnyZone) {
+  const char* was = std::getenv("TZ");
+  std::string saved = was ? was : "";
+  for (const char* zone : {"Asia/Shanghai", "UTC"}) {
+    SCOPED_TRACE(zone);
+    setenv("TZ", zone, 1);
+    tzset();
+    {
+      sim::HostOptions options;
+      options.start_time = "2026-01-05 09:00:00";
+      sim::SimHost h(options);
+      h.set_room(Json{{"room_id", 7}, {"game_id", 228}, {"chair_count", 4}});
+      h.load_client();
+      h.init_client();
+      int64_t utc_nine = 1767603600;  // 2026-01-05 09:00:00 UTC
+      EXPECT_EQ(h.epoch_seconds(), std::string(zone) == "UTC" ? utc_nine : utc_nine - 8 * 3600);
+      EXPECT_EQ(get_frame_tools().get_epoch_seconds(), h.epoch_seconds());
+      h.advance(61);
+      EXPECT_EQ(get_frame_tools().get_epoch_seconds(), h.epoch_seconds());
+      h.unload_client();
+    }
+  }
+  if (was) {
+    setenv("TZ", saved.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
 }
 
 }  // namespace

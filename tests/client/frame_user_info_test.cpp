@@ -184,6 +184,7 @@ TEST_F(OwnInfoTest, ScoreClearCardIsUsedOnTheGameWithoutAsking) {
   EXPECT_TRUE(win.score_clear_button().is_visible());
   route("/prop/use", R"({"resdata":{}})");
   ASSERT_TRUE(h.tap_node("user_info_self_clear"));
+  props({{key(FRAME_USER_PROP_ID::score_clear_card), 0}});  // the hall spends the card
   h.pump();
   ASSERT_EQ(hall_requests("/prop/use"), 1u);
   for (const auto& r : h.hall().requests()) {
