@@ -1,5 +1,6 @@
 #include "client/frame/src/frame_messages.h"
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -73,8 +74,9 @@ void on_frame_user_chat(frame_layer& frame, const Json& data) {
 }
 
 void on_frame_game_kickout_ret(frame_layer& /*frame*/, const Json& data) {
-  auto flag = field_int(data, "flag");
-  auto touserid = field_int(data, "touserid");
+  // Read leniently: a flag that is no number is an unknown result, which the player is still told.
+  auto flag = engine::json::as_int(engine::json::get(data, "flag"));
+  auto touserid = engine::json::as_int(engine::json::get(data, "touserid"));
   if (const Json& msg = engine::json::get(data, "msg"); !msg.is_null()) {
     engine::log::print("kickout_ret msg:" + (msg.is_string() ? msg.get<std::string>() : engine::json::dump(msg)));
   }
@@ -133,7 +135,13 @@ void on_frame_game_gift_notice(frame_layer& frame, const Json& data) {
   const std::vector<double>& values = get_frame_logic().get_gift_info();
   if (gift >= static_cast<int64_t>(values.size())) return;
   double charm = values[static_cast<size_t>(gift)] * static_cast<double>(count);
-  Json charm_value = charm == static_cast<double>(static_cast<int64_t>(charm)) ? Json(static_cast<int64_t>(charm)) : Json(charm);
+  // A charm from the room rule's gift values may lie beyond any whole number the records hold; it is
+  // refused before it is turned into one.
+  constexpr double kLimit = 9223372036854775808.0;  // 2^63
+  if (!std::isfinite(charm) || charm >= kLimit || charm < -kLimit) {
+    throw engine::RuntimeError("gift notice: charm " + std::to_string(charm) + " out of range");
+  }
+  Json charm_value = charm == std::trunc(charm) ? Json(static_cast<int64_t>(charm)) : Json(charm);
   get_frame_tools().call_event("update_gift_charm", Json{{"userid", from}, {"touserid", to}, {"charm", charm_value}});
 }
 

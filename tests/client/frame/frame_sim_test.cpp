@@ -13,6 +13,9 @@
 #include "client/frame/src/module.h"
 #include "client/frame/src/uilayer/frame_hint_win.h"
 #include "client/frame/src/uilayer/frame_mid_ui.h"
+#include "client/frame/src/uilayer/frame_report_win.h"
+#include "client/frame/src/uilayer/frame_user_info_self.h"
+#include "client/frame/src/frame_window_services.h"
 #include "client/frame/src/uilayer/frame_windows.h"
 #include "sim/sim_host.h"
 
@@ -109,6 +112,38 @@ TEST_F(FrameThroughSimHost, OnlyTheImmediateRepeatOfAnErrorIsDropped) {
   EXPECT_EQ(online_log_lines(), 5u);
   h.back_key();
   EXPECT_NE(get_frame_layer()->hint_win(), nullptr);
+}
+
+// The own player is where the host says he sits: after a change of chair, the stranger who takes the
+// chair he left is not read as him anywhere.
+TEST_F(FrameThroughSimHost, TheOwnChairFollowsTheHostWhenThePlayerChangesChair) {
+  h.user_enter(2);
+  h.user_enter(0);
+  h.pump();
+  h.server_message(10013, R"({"original":{"gold":1000,"charm":0,"score":0}})");
+  h.pump();
+  h.host().sit_down(host::SeatPlace{0, 1});  // the hall moves him from chair 2 to chair 1
+  h.pump();
+  h.seat(2, Json{{"user_id", 999}, {"nickname", "路人"}, {"gold", 0}, {"user_status", 1}});
+  h.user_enter(2);
+  h.pump();
+
+  frame_logic& logic = get_frame_logic();
+  EXPECT_EQ(logic.get_self_chair(), 1);
+  EXPECT_EQ(logic.get_self_user_id(), 300);
+  EXPECT_EQ(logic.get_self_gold(), 900);
+  EXPECT_EQ(logic.get_self_data_changed()["gold"], -100);  // the exit window's gains
+  EXPECT_FALSE(get_frame_tools().is_short_of_gold());      // no broke guide for 900 gold
+  EXPECT_EQ(get_frame_layer()->windows().broke_win_1(), nullptr);
+
+  get_frame_tools().open_user_info_win_with_userid(300);
+  ASSERT_NE(get_frame_layer()->windows().user_info_self(), nullptr);
+  EXPECT_EQ(get_frame_layer()->windows().user_info_self()->fields().m_userid, 300);
+  get_frame_layer()->windows().open_report_win();
+  std::vector<int64_t> listed;
+  for (const auto& r : get_frame_layer()->windows().report_win()->user_items()) listed.push_back(r.value("user_id", 0));
+  EXPECT_EQ(listed, (std::vector<int64_t>{100, 999}));
+  EXPECT_TRUE(h.errors().empty());
 }
 
 // The host's clock is the device's local time; the client's epoch of it is the true instant in
