@@ -58,9 +58,6 @@ int64_t award_count(const Json& list, int64_t id, const char* what) {
   return count;
 }
 
-// Gifts per notice: the server sends 1 or 10; anything past this is no gift the players sent.
-constexpr int64_t kMostGifts = 1000;
-
 }  // namespace
 
 namespace frame_handlers {
@@ -124,9 +121,8 @@ void on_frame_game_gift_notice(frame_layer& frame, const Json& data) {
   int64_t to = field_int(data, "to").value_or(-1);
   int64_t gift_id = field_int(data, "gift_id").value_or(0);
   int64_t count = field_int(data, "count").value_or(1);
-  if (count < 0 || count > kMostGifts) {
-    throw engine::RuntimeError("gift notice: count " + std::to_string(count) + " out of range");
-  }
+  // However many gifts a notice carries, it is kept: the flights shown are bounded where they play.
+  if (count < 0) throw engine::RuntimeError("gift notice: count " + std::to_string(count) + " out of range");
   int64_t chair_from = chair_of(from);
   int64_t chair_to = chair_of(to);
   if (chair_from == -1 || chair_to == -1 || gift_id < FRAME_USER_PROP_ID::egg) return;
@@ -246,7 +242,7 @@ void on_redpack_rain(frame_layer& frame, const std::string& text) {
     frame.redpack_rain_hint()->setStartTime(0, "");
     frame.redpack_rain()->play_redpack(packet);
   } else {
-    frame.redpack_rain()->set_visible(false);
+    frame.redpack_rain()->hide_rain();
   }
 }
 

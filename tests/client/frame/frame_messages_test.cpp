@@ -168,6 +168,16 @@ TEST_F(FrameMessagesTest, GiftNoticesPlayForSeatedPlayersAndRaiseTheirCharm) {
   EXPECT_EQ(toasts(), (std::vector<std::string>{"金币不足"}));
 }
 
+TEST_F(FrameMessagesTest, ANoticeOfManyGiftsIsKeptAndPlaysABoundedNumberOfFlights) {
+  std::vector<Json>& charm = listen("update_gift_charm");
+  message(10011, gift(100, 300, kEgg, 100));
+  message(10011, gift(100, 300, kEgg + 4, 100000000));
+  EXPECT_EQ(game_log, (std::vector<std::string>{"gift 0 2 0 100", "gift 0 2 4 100000000"}));
+  EXPECT_EQ(charm, (std::vector<Json>{{{"userid", 100}, {"touserid", 300}, {"charm", -100}},
+                                      {{"userid", 100}, {"touserid", 300}, {"charm", 200000000}}}));
+  EXPECT_EQ(gift_pictures().size(), 20u);  // ten flights of each
+}
+
 TEST_F(FrameMessagesTest, AGiftCharmBeyondAWholeNumberIsRefused) {
   h.unload_client();
   start(false, Json{{"rule", "gift_cost=\"1e300,-9.3e18,2.5\";"}});
@@ -432,7 +442,6 @@ TEST_F(FrameMessagesTest, ABadPayloadEndsItsHandlerAndChangesNothing) {
       {10010, R"({"flag":1,"msg":5})"},
       {10011, R"({"from":100,"to":200,"gift_id":"1010"})"},
       {10011, R"({"from":100,"to":200,"gift_id":1010,"count":-1})"},
-      {10011, R"({"from":100,"to":200,"gift_id":1010,"count":100000000})"},
       {10013, R"({"award":5})"},
       {10013, R"({"award":{"threshold":"lots"}})"},
       {10013, R"({"award":{"threshold":1},"headframe":{"userid":[100,"200"],"id":[1,2]}})"},
