@@ -175,7 +175,7 @@ void cards_3d_layout::outCard(int seat, int value, std::optional<engine::Vec2> s
   if (!from) {
     if (auto last = getLastVisibleCardInfo(seat, LayoutCardsType::hand)) from = engine::Vec2{last->x, last->y};
   }
-  const bool insert = isSelfIndex(seat) && LayoutConfig.play_insert_card;
+  const bool insert = isSelfIndex(seat) && LayoutConfig().play_insert_card;
   if (insert) {
     const CardList& hand = _logic.getCards(seat, LayoutCardsType::hand);
     const int n = static_cast<int>(hand.size());
@@ -376,17 +376,17 @@ void cards_3d_layout::commonHandleAniFinished(int seat) {
 
 // ---- call log ----
 
-bool cards_3d_layout::logging() const { return LayoutConfig.log_enable || LayoutConfig.print_enable; }
+bool cards_3d_layout::logging() const { return LayoutConfig().log_enable || LayoutConfig().print_enable; }
 
 void cards_3d_layout::insertLog(std::string_view operation, const engine::Json& arguments) {
   if (!logging()) return;
   const std::string entry = "cards_3d_layout:" + std::string(operation) + ":\t" + dumpTab(arguments) + "\n";
-  if (LayoutConfig.print_enable) engine::log::print(entry);
-  if (LayoutConfig.log_enable) _log += entry;
+  if (LayoutConfig().print_enable) engine::log::print(entry);
+  if (LayoutConfig().log_enable) _log += entry;
 }
 
 void cards_3d_layout::printLog() const {
-  if (LayoutConfig.log_enable && !_log.empty()) engine::log::print(_log);
+  if (LayoutConfig().log_enable && !_log.empty()) engine::log::print(_log);
 }
 
 std::string cards_3d_layout::dumpTab(const engine::Json& record, int indent) {
