@@ -7,7 +7,6 @@
 #include "engine/error.h"
 #include "engine/log.h"
 #include "engine/sprite_frame_cache.h"
-#include "client/frame/src/module.h"
 #include "engine/screen_ratio.h"
 #include "client/src/Controls/3D/card_3d_frames.h"
 #include "client/src/table_3d_layout.h"
@@ -101,7 +100,6 @@ cards_3d_layout::~cards_3d_layout() {
   stopFaceFade();
 }
 
-cards_3d_layout& get_cards_3d_layout() { return client_module::get().slot<cards_3d_layout>(); }
 
 engine::Node* cards_3d_layout::root() const {
   auto r = _view_root.lock();

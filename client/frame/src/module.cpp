@@ -5,6 +5,8 @@
 #include "client/frame/src/frame_logic.h"
 #include "client/frame/src/frame_tools.h"
 #include "client/frame/src/tools/frame_event_switch.h"
+#include "client/src/g_tools/control_tools.h"
+#include "host/host.h"
 
 namespace client {
 namespace {
@@ -14,11 +16,13 @@ client_module* g_current = nullptr;
 client_module::client_module(host::Host& host) : host_(host) {
   if (g_current != nullptr) throw engine::RuntimeError("client module: already loaded");
   g_current = this;
+  control_tools::use_host_widgets(&host.widgets);
   try {
     // The frame state first: the wrapper falls back on it for the own chair and user id.
     frame_logic& logic = slot<frame_logic>();
     slot<frame_tools>([&logic](client_module& m) { return std::make_unique<frame_tools>(m.host(), &logic); });
   } catch (...) {
+    control_tools::use_host_widgets(nullptr);
     g_current = nullptr;
     throw;
   }
@@ -35,6 +39,7 @@ client_module::~client_module() {
     slots_.pop_back();
     object.reset();
   }
+  control_tools::use_host_widgets(nullptr);
   g_current = nullptr;
 }
 
