@@ -1,23 +1,23 @@
-#include "src/game/button_event.h"
+#include "client/src/game/button_event.h"
 
 #include <array>
 #include <optional>
 #include <string>
 
 #include "engine/json.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
 #include "host/host.h"
-#include "src/game/game_define.h"
-#include "src/game/game_layer.h"
-#include "src/game/game_protocol.h"
-#include "src/game/game_user.h"
-#include "src/overlays/MenuLayer.h"
-#include "src/overlays/UIHelper.h"
-#include "src/overlays/audio_engine.h"
-#include "src/overlays/finish_layer.h"
-#include "src/overlays/help_layer.h"
-#include "src/overlays/ting_hint_layer.h"
+#include "client/src/game/game_define.h"
+#include "client/src/game/game_layer.h"
+#include "client/src/game/game_protocol.h"
+#include "client/src/game/game_user.h"
+#include "client/src/overlays/MenuLayer.h"
+#include "client/src/overlays/UIHelper.h"
+#include "client/src/overlays/audio_engine.h"
+#include "client/src/overlays/finish_layer.h"
+#include "client/src/overlays/help_layer.h"
+#include "client/src/overlays/ting_hint_layer.h"
 
 namespace client {
 namespace {

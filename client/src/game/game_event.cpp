@@ -1,11 +1,11 @@
 // The dispatcher of the game's messages and the handlers that keep the table and the room around
 // the hand.
-#include "src/game/game_event.h"
+#include "client/src/game/game_event.h"
 
 #include <functional>
 #include <map>
 
-#include "frame/src/module.h"
+#include "client/frame/src/module.h"
 
 namespace client {
 namespace {

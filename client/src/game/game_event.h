@@ -16,7 +16,7 @@
 //   game_event_buttons.cpp  button power, version, gifts, hints, win streak, suggested discard, purchase.
 #include <string>
 
-#include "src/game/game_protocol.h"
+#include "client/src/game/game_protocol.h"
 
 namespace client {
 

@@ -1,5 +1,5 @@
 // The button-power, version, gift, hint, win-streak, suggested-discard and purchase handlers.
-#include "src/game/game_event.h"
+#include "client/src/game/game_event.h"
 
 namespace client {
 

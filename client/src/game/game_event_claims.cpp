@@ -1,6 +1,6 @@
 // The claim handlers: the claim offer to the own player, the chi, peng and kong results of any
 // player, and the win.
-#include "src/game/game_event.h"
+#include "client/src/game/game_event.h"
 
 namespace client {
 

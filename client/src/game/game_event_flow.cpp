@@ -1,10 +1,10 @@
 // The hand-flow handlers: seat map, start, banker, dice, hands, flowers, the gold tile, draws and
 // discards, tiles left, winning-tile hints, the end of the hand, and the leave on time-out.
-#include "src/game/game_event.h"
+#include "client/src/game/game_event.h"
 
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
-#include "src/game/game_layer.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
+#include "client/src/game/game_layer.h"
 
 namespace client {
 

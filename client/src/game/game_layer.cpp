@@ -1,19 +1,19 @@
-#include "src/game/game_layer.h"
+#include "client/src/game/game_layer.h"
 
 #include <algorithm>
 
 #include "engine/actions.h"
 #include "engine/armature_data.h"
 #include "engine/sprite_frame_cache.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
-#include "frame/src/tools/screen_ratio.h"
-#include "src/cards_3d_layout.h"
-#include "src/game/game_event.h"
-#include "src/game/game_resources.h"
-#include "src/overlays/audio_engine.h"
-#include "src/overlays/ready_clock.h"
-#include "src/table_3d_layout.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
+#include "engine/screen_ratio.h"
+#include "client/src/cards_3d_layout.h"
+#include "client/src/game/game_event.h"
+#include "client/src/game/game_resources.h"
+#include "client/src/overlays/audio_engine.h"
+#include "client/src/overlays/ready_clock.h"
+#include "client/src/table_3d_layout.h"
 
 namespace client {
 

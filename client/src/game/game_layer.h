@@ -39,14 +39,14 @@
 #include "engine/math.h"
 #include "engine/node.h"
 #include "engine/widget.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/game_layer_base.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/game_layer_base.h"
 #include "host/entry.h"
-#include "src/Controls/3D/CHandleSelect3D.h"
-#include "src/Controls/3D/CSelfHandCard3D.h"
-#include "src/cards_3d_logic.h"
-#include "src/game/game_define.h"
-#include "src/game/game_protocol.h"
+#include "client/src/Controls/3D/CHandleSelect3D.h"
+#include "client/src/Controls/3D/CSelfHandCard3D.h"
+#include "client/src/cards_3d_logic.h"
+#include "client/src/game/game_define.h"
+#include "client/src/game/game_protocol.h"
 
 namespace client {
 

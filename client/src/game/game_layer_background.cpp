@@ -2,11 +2,11 @@
 // game's saved flags.
 #include <string>
 
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
-#include "src/game/game_layer.h"
-#include "src/overlays/CardRecordLayer.h"
-#include "src/overlays/background_layer.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
+#include "client/src/game/game_layer.h"
+#include "client/src/overlays/CardRecordLayer.h"
+#include "client/src/overlays/background_layer.h"
 
 namespace client {
 

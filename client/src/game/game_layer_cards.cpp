@@ -1,6 +1,6 @@
 // Tile order, claim mapping, the claim answer, taps on one own tile and on the bare table, the end
 // of the own turn and the unseen copies of a tile.
-#include "src/game/game_layer.h"
+#include "client/src/game/game_layer.h"
 
 namespace client {
 

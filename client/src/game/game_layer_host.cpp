@@ -1,15 +1,15 @@
 // The host callbacks of the game and its tear-down.
 #include "engine/armature_data.h"
 #include "engine/sprite_frame_cache.h"
-#include "src/cards_3d_layout.h"
-#include "src/game/game_event.h"
-#include "src/game/game_layer.h"
-#include "src/game/game_resources.h"
-#include "src/overlays/UIHelper.h"
-#include "src/overlays/audio_engine.h"
-#include "src/overlays/finish_layer.h"
-#include "src/overlays/ready_clock.h"
-#include "src/table_3d_layout.h"
+#include "client/src/cards_3d_layout.h"
+#include "client/src/game/game_event.h"
+#include "client/src/game/game_layer.h"
+#include "client/src/game/game_resources.h"
+#include "client/src/overlays/UIHelper.h"
+#include "client/src/overlays/audio_engine.h"
+#include "client/src/overlays/finish_layer.h"
+#include "client/src/overlays/ready_clock.h"
+#include "client/src/table_3d_layout.h"
 
 namespace client {
 

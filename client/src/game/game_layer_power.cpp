@@ -1,5 +1,5 @@
 // Button power, clearing the table before a hand, and the hint images' animations.
-#include "src/game/game_layer.h"
+#include "client/src/game/game_layer.h"
 
 namespace client {
 

@@ -1,4 +1,4 @@
-#include "src/game/game_user.h"
+#include "client/src/game/game_user.h"
 
 #include <string>
 
@@ -7,13 +7,13 @@
 #include "engine/animation.h"
 #include "engine/armature_animation.h"
 #include "engine/json.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
-#include "frame/src/tools/UILabelEx3.h"
-#include "frame/src/uilayer/frame_user_head.h"
-#include "src/game/game_event.h"
-#include "src/game/game_layer.h"
-#include "src/overlays/UIHelper.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
+#include "client/frame/src/tools/UILabelEx3.h"
+#include "client/frame/src/uilayer/frame_user_head.h"
+#include "client/src/game/game_event.h"
+#include "client/src/game/game_layer.h"
+#include "client/src/overlays/UIHelper.h"
 
 namespace client {
 namespace {

@@ -19,7 +19,7 @@
 #include "engine/progress.h"
 #include "engine/sprite.h"
 #include "engine/widget.h"
-#include "frame/src/frame_tools.h"
+#include "client/frame/src/frame_tools.h"
 
 namespace client {
 

@@ -1,4 +1,4 @@
-#include "src/overlays/CardRecordLayer.h"
+#include "client/src/overlays/CardRecordLayer.h"
 
 namespace client {
 

@@ -1,6 +1,6 @@
-#include "src/overlays/MenuLayer.h"
+#include "client/src/overlays/MenuLayer.h"
 
-#include "src/game/button_event.h"
+#include "client/src/game/button_event.h"
 
 namespace client {
 

@@ -10,7 +10,7 @@
 #include "engine/math.h"
 #include "engine/scroll_view.h"
 #include "engine/widget.h"
-#include "frame/src/frame_tools.h"
+#include "client/frame/src/frame_tools.h"
 
 namespace client {
 

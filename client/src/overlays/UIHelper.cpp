@@ -1,15 +1,15 @@
-#include "src/overlays/UIHelper.h"
+#include "client/src/overlays/UIHelper.h"
 
 #include "engine/actions.h"
 #include "engine/armature_animation.h"
 #include "engine/sprite.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
 #include "host/host.h"
-#include "src/game/game_layer.h"
-#include "src/game/game_user.h"
-#include "src/overlays/audio_engine.h"
-#include "src/table_3d_layout.h"
+#include "client/src/game/game_layer.h"
+#include "client/src/game/game_user.h"
+#include "client/src/overlays/audio_engine.h"
+#include "client/src/table_3d_layout.h"
 
 namespace client {
 namespace {

@@ -1,6 +1,6 @@
-#include "src/overlays/background_layer.h"
+#include "client/src/overlays/background_layer.h"
 
-#include "src/game/game_layer.h"
+#include "client/src/game/game_layer.h"
 
 namespace client {
 

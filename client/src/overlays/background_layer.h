@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "engine/widget.h"
-#include "frame/src/frame_tools.h"
-#include "src/game/game_protocol.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/src/game/game_protocol.h"
 
 namespace client {
 

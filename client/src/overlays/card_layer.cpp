@@ -1,13 +1,13 @@
-#include "src/overlays/card_layer.h"
+#include "client/src/overlays/card_layer.h"
 
 #include <algorithm>
 
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
-#include "src/cards_3d_layout.h"
-#include "src/game/game_layer.h"
-#include "src/game/game_protocol.h"
-#include "src/overlays/audio_engine.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
+#include "client/src/cards_3d_layout.h"
+#include "client/src/game/game_layer.h"
+#include "client/src/game/game_protocol.h"
+#include "client/src/overlays/audio_engine.h"
 
 namespace client {
 

@@ -16,9 +16,9 @@
 #include "engine/math.h"
 #include "engine/sprite.h"
 #include "engine/widget.h"
-#include "frame/src/frame_tools.h"
-#include "src/Controls/3D/CSelfHandCard3D.h"
-#include "src/cards_3d_logic.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/src/Controls/3D/CSelfHandCard3D.h"
+#include "client/src/cards_3d_logic.h"
 
 namespace client {
 

@@ -1,6 +1,6 @@
-#include "src/overlays/finish_layer.h"
+#include "client/src/overlays/finish_layer.h"
 
-#include "src/overlays/ready_clock.h"
+#include "client/src/overlays/ready_clock.h"
 
 namespace client {
 

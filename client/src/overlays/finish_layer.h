@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/image_view.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/uilayer/frame_finish_base.h"
-#include "src/game/game_protocol.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/uilayer/frame_finish_base.h"
+#include "client/src/game/game_protocol.h"
 
 namespace client {
 

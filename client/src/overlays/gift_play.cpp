@@ -1,4 +1,4 @@
-#include "src/overlays/gift_play.h"
+#include "client/src/overlays/gift_play.h"
 
 namespace client {
 

@@ -1,4 +1,4 @@
-#include "src/overlays/help_layer.h"
+#include "client/src/overlays/help_layer.h"
 
 namespace client {
 

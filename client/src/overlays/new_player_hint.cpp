@@ -1,4 +1,4 @@
-#include "src/overlays/new_player_hint.h"
+#include "client/src/overlays/new_player_hint.h"
 
 namespace client {
 

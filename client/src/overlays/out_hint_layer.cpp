@@ -1,4 +1,4 @@
-#include "src/overlays/out_hint_layer.h"
+#include "client/src/overlays/out_hint_layer.h"
 
 namespace client {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/widget.h"
-#include "frame/src/frame_tools.h"
+#include "client/frame/src/frame_tools.h"
 
 namespace client {
 

@@ -1,6 +1,6 @@
-#include "src/overlays/ready_clock.h"
+#include "client/src/overlays/ready_clock.h"
 
-#include "src/game/game_event.h"
+#include "client/src/game/game_event.h"
 
 namespace client {
 

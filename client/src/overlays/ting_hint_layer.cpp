@@ -1,4 +1,4 @@
-#include "src/overlays/ting_hint_layer.h"
+#include "client/src/overlays/ting_hint_layer.h"
 
 namespace client {
 

@@ -7,7 +7,7 @@
 
 #include "engine/image_view.h"
 #include "engine/widget.h"
-#include "frame/src/frame_tools.h"
+#include "client/frame/src/frame_tools.h"
 
 namespace client {
 

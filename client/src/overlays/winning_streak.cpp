@@ -1,4 +1,4 @@
-#include "src/overlays/winning_streak.h"
+#include "client/src/overlays/winning_streak.h"
 
 namespace client {
 

@@ -9,7 +9,7 @@
 
 #include "engine/math.h"
 #include "engine/widget.h"
-#include "frame/src/frame_tools.h"
+#include "client/frame/src/frame_tools.h"
 
 namespace client {
 

@@ -8,10 +8,10 @@
 
 #include "engine/json.h"
 #include "engine/log.h"
-#include "frame/src/frame_layer.h"
-#include "frame/src/module.h"
+#include "client/frame/src/frame_layer.h"
+#include "client/frame/src/module.h"
 #include "sim/sim_host.h"
-#include "src/game/game_layer.h"
+#include "client/src/game/game_layer.h"
 
 namespace client::testing {
 

@@ -2,9 +2,9 @@
 // tear-down.
 #include <gtest/gtest.h>
 
-#include "client/game/game_fixture.h"
-#include "frame/src/game_layer_base.h"
-#include "src/game/game_event.h"
+#include "tests/client/game/game_fixture.h"
+#include "client/frame/src/game_layer_base.h"
+#include "client/src/game/game_event.h"
 
 namespace client::testing {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <filesystem>
 
-#include "client/game/resource_names.h"
+#include "tests/client/game/resource_names.h"
 #include "engine/armature_data.h"
 #include "engine/bitmap_font.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "engine/sprite_frame_cache.h"
-#include "src/game/game_resources.h"
+#include "client/src/game/game_resources.h"
 
 namespace client::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "client/game/resource_names.h"
+#include "tests/client/game/resource_names.h"
 
 namespace client::testing {
 

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "client/game/resource_names.h"
-#include "src/game/game_resources.h"
+#include "tests/client/game/resource_names.h"
+#include "client/src/game/game_resources.h"
 
 namespace client::testing {
 
