@@ -16,7 +16,6 @@
 #include "client/frame/src/uilayer/frame_report_win.h"
 #include "client/frame/src/uilayer/frame_user_info_self.h"
 #include "client/frame/src/frame_window_services.h"
-#include "client/frame/src/uilayer/frame_windows.h"
 #include "sim/sim_host.h"
 
 namespace client {
@@ -38,6 +37,7 @@ class FrameThroughSimHost : public ::testing::Test {
   }
 
   size_t online_log_lines() const { return h.log().count("write_online_logs"); }
+  static frame_layer& frame() { return static_cast<frame_layer&>(*get_frame_layer()); }
 
   sim::SimHost h;
   host::Layer layer;
@@ -54,7 +54,7 @@ TEST_F(FrameThroughSimHost, StartsTicksAndTearsDownCleanly) {
   EXPECT_EQ(get_frame_logic().get_gift_info(), (std::vector<double>{1, 2}));
 
   h.advance(3.05);
-  EXPECT_EQ(get_frame_layer()->mid_ui()->update_count(), 1);  // three ticks: checked at the first
+  EXPECT_EQ(frame().mid_ui()->update_count(), 1);  // three ticks: checked at the first
 
   h.back_key();  // the hint window, with its touch-swallowing backdrop
   h.unload_client();  // destroy, then the module goes
@@ -81,9 +81,9 @@ TEST_F(FrameThroughSimHost, TheOwnPlayerIsTheHostsOwnChairAndNicknamesArriveInUt
   h.pump();
   EXPECT_EQ(logic.get_game_status(), 5);
   h.back_key();  // while playing: the question, not the exit window
-  ASSERT_NE(get_frame_layer()->hint_win(), nullptr);
-  EXPECT_TRUE(get_frame_layer()->hint_win()->get_show_type());
-  get_frame_layer()->hint_win()->press_left();
+  ASSERT_NE(frame().hint_win(), nullptr);
+  EXPECT_TRUE(frame().hint_win()->get_show_type());
+  frame().hint_win()->press_left();
   EXPECT_TRUE(h.game_closed());
 }
 
@@ -111,7 +111,7 @@ TEST_F(FrameThroughSimHost, OnlyTheImmediateRepeatOfAnErrorIsDropped) {
   h.pump();
   EXPECT_EQ(online_log_lines(), 5u);
   h.back_key();
-  EXPECT_NE(get_frame_layer()->hint_win(), nullptr);
+  EXPECT_NE(frame().hint_win(), nullptr);
 }
 
 // The own player is where the host says he sits: after a change of chair, the stranger who takes the
@@ -134,14 +134,14 @@ TEST_F(FrameThroughSimHost, TheOwnChairFollowsTheHostWhenThePlayerChangesChair) 
   EXPECT_EQ(logic.get_self_gold(), 900);
   EXPECT_EQ(logic.get_self_data_changed()["gold"], -100);  // the exit window's gains
   EXPECT_FALSE(get_frame_tools().is_short_of_gold());      // no broke guide for 900 gold
-  EXPECT_EQ(get_frame_layer()->windows().broke_win_1(), nullptr);
+  EXPECT_EQ(frame().windows().broke_win_1(), nullptr);
 
   get_frame_tools().open_user_info_win_with_userid(300);
-  ASSERT_NE(get_frame_layer()->windows().user_info_self(), nullptr);
-  EXPECT_EQ(get_frame_layer()->windows().user_info_self()->fields().m_userid, 300);
-  get_frame_layer()->windows().open_report_win();
+  ASSERT_NE(frame().windows().user_info_self(), nullptr);
+  EXPECT_EQ(frame().windows().user_info_self()->fields().m_userid, 300);
+  frame().windows().open_report_win();
   std::vector<int64_t> listed;
-  for (const auto& r : get_frame_layer()->windows().report_win()->user_items()) listed.push_back(r.value("user_id", 0));
+  for (const auto& r : frame().windows().report_win()->user_items()) listed.push_back(r.value("user_id", 0));
   EXPECT_EQ(listed, (std::vector<int64_t>{100, 999}));
   EXPECT_TRUE(h.errors().empty());
 }
