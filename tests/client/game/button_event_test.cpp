@@ -9,6 +9,7 @@
 #include "client/src/game/button_event.h"
 #include "client/src/game/game_user.h"
 #include "client/src/overlays/audio_engine.h"
+#include "client/src/overlays/finish_layer.h"
 #include "client/src/overlays/ting_hint_layer.h"
 #include "tests/client/game/game_fixture.h"
 
@@ -182,6 +183,62 @@ TEST_F(ButtonTest, TrustButtonsSendTheirRequestsWithTheEmptyPayload) {
   EXPECT_EQ(h->sent()[h->sent().size() - 2].id, to_id(MessageType::SUB_C_TRUST));
   EXPECT_EQ(h->sent().back().id, to_id(MessageType::SUB_C_NO_TRUST));
   EXPECT_EQ(h->sent().back().text, "\"\"");
+}
+
+
+TEST_F(ButtonTest, FriendRoomActionsNeedTheFriendRoomData) {
+  on_btn_copy();
+  on_btn_invite();
+  state().tips_bg->set_visible(true);
+  on_btn_grade();
+  EXPECT_FALSE(state().tips_bg->is_visible());
+  EXPECT_EQ(h->log().count("copy_to_pasteboard"), 0u);
+  EXPECT_EQ(h->log().count("share_private_wechat"), 0u);
+  EXPECT_EQ(h->log().count("show_game_grade"), 0u);
+
+  S_FriendInfo info;
+  info.code = 123456;
+  info.currcount = 0;
+  info.totalcount = 8;
+  state().friend_info = info;
+  state().grade_list = std::vector<GradeEntry>{{"东家", 12}, {"李四", -12}};
+  on_btn_grade();  // no hand played yet: only the bubble
+  EXPECT_EQ(h->log().count("show_game_grade"), 0u);
+  state().friend_info->currcount = 2;
+  on_btn_grade();
+  ASSERT_EQ(h->log().count("show_game_grade"), 1u);
+  EXPECT_EQ(engine::json::parse(h->log().last("show_game_grade")->args[0].get<std::string>(), "grades"),
+            (Json{{"room_code", 123456}, {"grade_list", {{{"name", "东家"}, {"grade", 12}}, {{"name", "李四"}, {"grade", -12}}}}}));
+  on_btn_invite();
+  ASSERT_EQ(h->log().count("share_private_wechat"), 1u);
+  EXPECT_EQ(h->log().last("share_private_wechat")->args,
+            (Json{"Velmar麻将-房间号[123456]", "房间模式:4人局;点击加入游戏！", "123456"}));
+  on_btn_copy();
+  ASSERT_EQ(h->log().count("copy_to_pasteboard"), 1u);
+  EXPECT_EQ(h->log().last("copy_to_pasteboard")->args[0], "我在Velmar麻将123456，等你来战！");
+  EXPECT_EQ(h->log().last("show_hinting")->args[0], "已成功复制到剪贴板");
+}
+
+TEST_F(ButtonTest, VoiceAndRuleButtonsAskTheHostWhetherItOffersThem) {
+  on_btn_voice();
+  on_btn_game_rule();
+  EXPECT_EQ(h->log().count("open_gvoice"), 1u);
+  EXPECT_EQ(h->log().last("open_gvoice")->args[0], 1);
+  EXPECT_EQ(h->log().count("show_game_rule"), 1u);
+  h->switch_off("open_gvoice");
+  h->switch_off("show_game_rule");
+  on_btn_voice();
+  on_btn_game_rule();
+  EXPECT_EQ(h->log().count("open_gvoice"), 1u);
+  EXPECT_EQ(h->log().count("show_game_rule"), 1u);
+  EXPECT_TRUE(h->errors().empty());
+}
+
+TEST_F(ButtonTest, TheSettlementButtonTogglesTheWindow) {
+  on_btn_finish_layer();
+  EXPECT_TRUE(state().finish_layer->is_visible());
+  on_btn_finish_layer();
+  EXPECT_FALSE(state().finish_layer->is_visible());
 }
 
 }  // namespace

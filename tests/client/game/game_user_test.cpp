@@ -5,6 +5,7 @@
 #include "client/frame/src/uilayer/frame_user_head.h"
 #include "client/frame/src/tools/UILabelEx3.h"
 #include "client/src/game/game_user.h"
+#include "client/src/overlays/ready_clock.h"
 #include "tests/client/game/game_fixture.h"
 
 namespace client::testing {
@@ -206,6 +207,15 @@ TEST_F(GameUserTest, MarksFollowTheirOperations) {
   seats(2);
   users().show_score(true);
   for (const auto& mark : users().player_score_level()) EXPECT_FALSE(mark->is_visible());
+}
+
+
+TEST_F(GameUserTest, WhenTheOwnRingAndTheLockClockBothRunOutTheTableIsLeftOnce) {
+  users().set_clock(3, 2, 2, true);
+  state().ready_lock->set_ready_clock(2, true);
+  advance(3);
+  EXPECT_EQ(closes(), 1u);
+  EXPECT_EQ(h->open_boxes().size(), 1u);
 }
 
 }  // namespace
