@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "activity/src/local_time.h"
+#include "client/activity/src/local_time.h"
 #include "fuzz/fuzz_input.h"
 #include "sim/activity_host.h"
 #include "sim/sim_host.h"

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "engine/node.h"
-#include "frame/src/error_handler.h"
-#include "frame/src/module.h"
+#include "client/frame/src/error_handler.h"
+#include "client/frame/src/module.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/fuzz_scene.h"
 #include "sim/sim_host.h"
-#include "src/cards_3d_config.h"
-#include "src/cards_3d_layout.h"
-#include "src/table_3d_layout.h"
+#include "client/src/cards_3d_config.h"
+#include "client/src/cards_3d_layout.h"
+#include "client/src/table_3d_layout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::quiet();

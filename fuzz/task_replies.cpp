@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/json.h"
-#include "frame/src/error_handler.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
+#include "client/frame/src/error_handler.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
 #include "fuzz/fuzz_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
