@@ -20,14 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (manager.add_armature_file_info(file, text)) {
     fuzz::FuzzScene scene;
     std::vector<std::string> names;
-    auto doc = engine::json::try_parse(text);
-    const engine::Json* list = doc && doc->is_object() ? &(*doc)["armatures"] : nullptr;
-    if (list && list->is_array()) {
-      for (const auto& a : *list) {
-        if (names.size() < 8 && a.is_object() && a["name"].is_string()) names.push_back(a["name"].get<std::string>());
+    const engine::Json doc = engine::json::try_parse(text).value_or(engine::Json());
+    const engine::Json& list = engine::json::get(doc, "armatures");
+    if (list.is_array()) {
+      for (const auto& a : list) {
+        if (names.size() < 8) names.push_back(engine::json::get_string(a, "name"));
       }
-    } else if (doc && doc->is_object() && (*doc)["name"].is_string()) {
-      names.push_back((*doc)["name"].get<std::string>());
+    } else {
+      names.push_back(engine::json::get_string(doc, "name"));
     }
     for (const std::string& name : names) {
       auto armature = engine::Armature::create(name);

@@ -18,8 +18,13 @@ if [ ! -d "fuzz/corpus/$target" ]; then
   exit 2
 fi
 scripts/install-deps.sh fuzz
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "${TC_JOBS:-4}" --target "fuzz_$target"
+# Several runs may start at once: they build one after the other.
+mkdir -p build
+(
+  flock 9
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -j "${TC_JOBS:-4}" --target "fuzz_$target"
+) 9>build/fuzz.lock
 runs="build/fuzz/runs/$target"
 mkdir -p "$runs/new" "$runs/crashes"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
