@@ -14,6 +14,7 @@
 #include "client/src/cards_3d_config.h"
 #include "client/src/cards_3d_layout.h"
 #include "client/src/table_3d_layout.h"
+#include "client/src/table_scene_setup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::quiet();
@@ -40,8 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // An empty piece keeps the checked-in file of its slot.
       if (!files[i].empty()) cards.layoutFiles().readLayoutFromText(files[i], "fuzz", static_cast<int>(i) + 1);
     }
-    client::LayoutConfig.show_heap_arrow = true;
-    client::LayoutConfig.tile_hua_card = true;
+    client::set_table_scene_switches(client::LayoutConfig());
     cards.setCornerCardValue({{35, client::CornerMarkGold}});
     for (int seat = U::left; seat <= U::up; ++seat) {
       cards.setOutCards(seat, {41, 19, 29, 42, 31, 47, 18, 11, 39, 21, 45, 17, 33, 28, 43, 12, 26, 44, 37, 14, 32, 25});
