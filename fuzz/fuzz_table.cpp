@@ -18,8 +18,10 @@ void seat_table(sim::SimHost& h) {
   h.set_self_chair(0);
 }
 
-FuzzTable::FuzzTable(const std::function<void(sim::SimHost&)>& before_load) {
-  host_ = std::make_unique<sim::SimHost>();
+FuzzTable::FuzzTable(const std::function<void(sim::SimHost&)>& before_load, double frame_seconds) {
+  sim::HostOptions options;
+  options.frame_seconds = frame_seconds;
+  host_ = std::make_unique<sim::SimHost>(options);
   sim::SimHost& h = *host_;
   seat_table(h);
   h.host().http_request_get = [this](int, const host::Text& address, host::HttpReply reply) {

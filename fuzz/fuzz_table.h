@@ -22,8 +22,10 @@ struct HttpRequest {
 
 class FuzzTable {
  public:
-  // `before_load` may change the host (its records, its functions) before the client is loaded.
-  explicit FuzzTable(const std::function<void(sim::SimHost&)>& before_load = nullptr);
+  // `before_load` may change the host (its records, its functions) before the client is loaded;
+  // time runs in frames of `frame_seconds` (a longer frame plays the same animations in fewer steps).
+  explicit FuzzTable(const std::function<void(sim::SimHost&)>& before_load = nullptr,
+                     double frame_seconds = 1.0 / 60);
   ~FuzzTable();
 
   sim::SimHost& host() { return *host_; }

@@ -39,7 +39,9 @@ constexpr Message kMidHand[] = {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::quiet();
-  fuzz::FuzzTable table;
+  // Frames of 1/20 s: the table scene is heavy to step, and what matters here is the order of
+  // messages and animations, not their smoothness.
+  fuzz::FuzzTable table(nullptr, 1.0 / 20);
   sim::SimHost& host = table.host();
   for (const Message& m : kMidHand) {
     host.server_message(client::message_id(m.name).value_or(0), m.payload);
