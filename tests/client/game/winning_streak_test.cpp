@@ -5,8 +5,10 @@
 #include <string>
 
 #include "engine/button.h"
+#include "engine/director.h"
 #include "client/src/game/game_layer.h"
 #include "client/src/game/game_user.h"
+#include "client/src/overlays/gift_play.h"
 #include "client/src/overlays/winning_streak.h"
 #include "tests/client/game/extras_fixture.h"
 
@@ -314,6 +316,18 @@ TEST_F(WinStreak, OnlyATicketRisesWhenThereIsNoGold) {
   EXPECT_EQ(ticket.position(), Vec2(264, 255));
   panel().play_text(0, 0);  // nothing listed: nothing changes
   EXPECT_TRUE(ticket.is_visible());
+}
+
+// Tips, coins, texts and gift flights still running when the table is torn down end with it.
+TEST_F(WinStreak, AnimationsRunningAtTheTearDownEndWithIt) {
+  room_settings(0x7F, 0, 24, 3);
+  progress(2, 3);
+  reached(3, 1, 100, 100);
+  state().gift_play->play_gift_times(Vec2(0, 0), Vec2(400, 400), 0, 5);
+  advance(0.3);
+  h->unload_client();
+  for (int i = 0; i < 20; ++i) engine::director().step(0.5);
+  EXPECT_TRUE(h->errors().empty());
 }
 
 }  // namespace
