@@ -16,18 +16,18 @@
 //   decode_*          game messages decoded from their JSON records.
 #include <benchmark/benchmark.h>
 
-#include "bench_support.h"
+#include "bench/bench_support.h"
+#include "client/frame/src/frame_layer.h"
+#include "client/frame/src/module.h"
+#include "client/frame/src/uilayer/frame_chat_player.h"
+#include "client/frame/src/uilayer/frame_gift_play.h"
+#include "client/src/cards_3d_layout.h"
+#include "client/src/game/game_protocol.h"
+#include "client/src/table_3d_layout.h"
 #include "engine/director.h"
 #include "engine/render/renderer.h"
 #include "engine/scene.h"
-#include "frame/src/frame_layer.h"
-#include "frame/src/module.h"
-#include "frame/src/uilayer/frame_chat_player.h"
-#include "frame/src/uilayer/frame_gift_play.h"
 #include "host/host.h"
-#include "src/cards_3d_layout.h"
-#include "src/game/game_protocol.h"
-#include "src/table_3d_layout.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "engine/director.h"
 #include "engine/sprite_frame_cache.h"
 #include "engine/texture_cache.h"
-#include "frame/src/module.h"
+#include "client/frame/src/module.h"
 #include "host/host.h"
-#include "src/cards_3d_layout.h"
-#include "src/table_3d_layout.h"
+#include "client/src/cards_3d_layout.h"
+#include "client/src/table_3d_layout.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and drives the module through it. Loading makes the module object; unloading drops it.
 #include <memory>
 
-#include "activity/activity_module.h"
+#include "client/activity/activity_module.h"
 #include "host/module.h"
 
 namespace {

@@ -5,8 +5,8 @@
 // there is nothing to run at load beyond making the module object.
 #include <cstring>
 
-#include "frame/src/entry.h"
-#include "frame/src/error_handler.h"
+#include "client/frame/src/entry.h"
+#include "client/frame/src/error_handler.h"
 #include "host/module.h"
 
 extern "C" {

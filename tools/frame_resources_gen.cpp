@@ -12,11 +12,11 @@
 
 #include "engine/json.h"
 #include "engine/utf8.h"
-#include "frame_seat_art.h"
-#include "frame_window_art.h"
-#include "png_solid.h"
+#include "tools/frame_seat_art.h"
+#include "tools/frame_window_art.h"
+#include "tools/png_solid.h"
 // The tool builds without the client library; the names come from the client's header alone.
-#include "../client/frame/src/frame_resources.h"
+#include "client/frame/src/frame_resources.h"
 
 namespace {
 

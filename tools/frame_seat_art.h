@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame_window_art.h"
+#include "tools/frame_window_art.h"
 
 namespace frame_seat_art {
 

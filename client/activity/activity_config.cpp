@@ -1,4 +1,4 @@
-#include "activity/activity_config.h"
+#include "client/activity/activity_config.h"
 
 namespace activity {
 

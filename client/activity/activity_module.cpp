@@ -1,8 +1,8 @@
-#include "activity/activity_module.h"
+#include "client/activity/activity_module.h"
 
 #include <string>
 
-#include "activity/activity_config.h"
+#include "client/activity/activity_config.h"
 #include "engine/error.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"

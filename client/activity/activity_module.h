@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "activity/src/activity_classes/activity_layer.h"
-#include "activity/src/local_time.h"
-#include "activity/src/server_ctx.h"
-#include "activity/src/server_data.h"
+#include "client/activity/src/activity_classes/activity_layer.h"
+#include "client/activity/src/local_time.h"
+#include "client/activity/src/server_ctx.h"
+#include "client/activity/src/server_data.h"
 #include "host/entry.h"
 #include "host/host.h"
 

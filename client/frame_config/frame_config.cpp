@@ -1,6 +1,6 @@
-#include "frame_config/frame_config.h"
+#include "client/frame_config/frame_config.h"
 
-#include "frame/src/frame_config.h"
+#include "client/frame/src/frame_config.h"
 
 namespace client {
 

@@ -1,4 +1,4 @@
-#include "src/cards_3d_config.h"
+#include "client/src/cards_3d_config.h"
 
 namespace client {
 

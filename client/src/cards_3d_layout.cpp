@@ -1,4 +1,4 @@
-#include "src/cards_3d_layout.h"
+#include "client/src/cards_3d_layout.h"
 
 #include <algorithm>
 #include <utility>
@@ -7,10 +7,10 @@
 #include "engine/error.h"
 #include "engine/log.h"
 #include "engine/sprite_frame_cache.h"
-#include "frame/src/module.h"
-#include "frame/src/tools/screen_ratio.h"
-#include "src/Controls/3D/card_3d_frames.h"
-#include "src/table_3d_layout.h"
+#include "client/frame/src/module.h"
+#include "engine/screen_ratio.h"
+#include "client/src/Controls/3D/card_3d_frames.h"
+#include "client/src/table_3d_layout.h"
 
 namespace client {
 

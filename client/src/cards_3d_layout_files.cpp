@@ -1,11 +1,11 @@
-#include "src/cards_3d_layout_files.h"
+#include "client/src/cards_3d_layout_files.h"
 
 #include "engine/error.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
-#include "frame/src/module.h"
+#include "client/frame/src/module.h"
 #include "host/host.h"
-#include "src/Controls/3D/card_3d_entry.h"
+#include "client/src/Controls/3D/card_3d_entry.h"
 
 namespace client {
 namespace {

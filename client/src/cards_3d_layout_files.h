@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/json.h"
-#include "src/cards_3d_config.h"
+#include "client/src/cards_3d_config.h"
 
 namespace client {
 

@@ -9,9 +9,9 @@
 #include "engine/callback.h"
 #include "engine/error.h"
 #include "engine/log.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
-#include "src/cards_3d_layout.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
+#include "client/src/cards_3d_layout.h"
 
 namespace client {
 

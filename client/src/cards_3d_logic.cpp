@@ -1,4 +1,4 @@
-#include "src/cards_3d_logic.h"
+#include "client/src/cards_3d_logic.h"
 
 #include <string>
 #include <utility>

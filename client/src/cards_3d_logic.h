@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "src/cards_3d_config.h"
+#include "client/src/cards_3d_config.h"
 
 namespace client {
 

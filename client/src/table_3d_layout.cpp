@@ -1,12 +1,12 @@
-#include "src/table_3d_layout.h"
+#include "client/src/table_3d_layout.h"
 
 #include <algorithm>
 #include <string>
 
 #include "engine/actions.h"
 #include "engine/sprite_frame_cache.h"
-#include "src/Controls/3D/card_3d_widgets.h"
-#include "src/cards_3d_config.h"
+#include "client/src/Controls/3D/card_3d_widgets.h"
+#include "client/src/cards_3d_config.h"
 
 namespace client {
 

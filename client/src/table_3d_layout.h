@@ -13,7 +13,7 @@
 #include "engine/label.h"
 #include "engine/math.h"
 #include "engine/node.h"
-#include "src/table_3d_parts.h"
+#include "client/src/table_3d_parts.h"
 
 namespace client {
 

@@ -1,10 +1,10 @@
-#include "src/table_3d_parts.h"
+#include "client/src/table_3d_parts.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "frame/src/tools/screen_ratio.h"
-#include "src/cards_3d_config.h"
+#include "engine/screen_ratio.h"
+#include "client/src/cards_3d_config.h"
 
 namespace client {
 

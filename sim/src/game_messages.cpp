@@ -1,7 +1,7 @@
 #include "sim/game_messages.h"
 
-#if __has_include("src/game/game_protocol.h")
-#include "src/game/game_protocol.h"
+#if __has_include("client/src/game/game_protocol.h")
+#include "client/src/game/game_protocol.h"
 #define SIM_HAS_GAME_PROTOCOL 1
 #endif
 

@@ -13,14 +13,14 @@
 #include "engine/error.h"
 #include "engine/render/renderer.h"
 #include "engine/scene.h"
-#include "frame/src/module.h"
-#include "frame/src/tools/screen_ratio.h"
+#include "client/frame/src/module.h"
+#include "engine/screen_ratio.h"
 #include "sim/scenario.h"
-#include "src/Controls/3D/CHandleSelect3D.h"
-#include "src/Controls/3D/CSelfHandCard3D.h"
-#include "src/cards_3d_config.h"
-#include "src/cards_3d_layout.h"
-#include "src/table_3d_layout.h"
+#include "client/src/Controls/3D/CHandleSelect3D.h"
+#include "client/src/Controls/3D/CSelfHandCard3D.h"
+#include "client/src/cards_3d_config.h"
+#include "client/src/cards_3d_layout.h"
+#include "client/src/table_3d_layout.h"
 
 namespace sim {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "activity/activity_config.h"
-#include "activity/activity_module.h"
+#include "client/activity/activity_config.h"
+#include "client/activity/activity_module.h"
 #include "engine/json.h"
 #include "engine/log.h"
 

@@ -1,5 +1,5 @@
 #include "engine/log.h"
-#include "fixture.h"
+#include "tests/activity/fixture.h"
 
 namespace activity_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "tests/activity/fixture.h"
 
 namespace activity_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "sim_fixture.h"
+#include "tests/activity/sim_fixture.h"
 
 namespace activity_test {
 namespace {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <sstream>
 
-#include "activity/src/local_time.h"
-#include "fixture.h"
+#include "client/activity/src/local_time.h"
+#include "tests/activity/fixture.h"
 #include "sim/activity_host.h"
 
 namespace activity_test {

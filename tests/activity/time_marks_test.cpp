@@ -1,5 +1,5 @@
-#include "activity/src/local_time.h"
-#include "fixture.h"
+#include "client/activity/src/local_time.h"
+#include "tests/activity/fixture.h"
 
 namespace activity_test {
 namespace {

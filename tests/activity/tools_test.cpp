@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "activity/src/tool_classes/game_tools.h"
+#include "client/activity/src/tool_classes/game_tools.h"
 #include "engine/error.h"
 
 using engine::Json;

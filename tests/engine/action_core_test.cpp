@@ -14,7 +14,7 @@
 #include "engine/director.h"
 #include "engine/error.h"
 
-#include "core_fixture.h"
+#include "tests/engine/core_fixture.h"
 
 namespace engine {
 namespace {

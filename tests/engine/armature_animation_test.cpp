@@ -2,7 +2,7 @@
 
 #include "engine/armature_animation.h"
 #include "engine/log.h"
-#include "engine_fixture.h"
+#include "tests/engine/engine_fixture.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 #include "engine/animate.h"
 #include "engine/armature.h"
 #include "engine/log.h"
-#include "engine_fixture.h"
+#include "tests/engine/engine_fixture.h"
 
 using namespace engine;
 

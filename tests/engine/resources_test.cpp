@@ -7,7 +7,7 @@
 #include "engine/sound.h"
 #include "engine/sprite_frame_cache.h"
 #include "engine/texture_cache.h"
-#include "engine_fixture.h"
+#include "tests/engine/engine_fixture.h"
 
 using namespace engine;
 

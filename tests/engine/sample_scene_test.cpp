@@ -4,7 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/sample_scene.h"
-#include "engine_fixture.h"
+#include "tests/engine/engine_fixture.h"
 
 class SampleScene : public test::EngineFixture {};
 

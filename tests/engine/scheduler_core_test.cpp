@@ -8,7 +8,7 @@
 #include "engine/actions.h"
 #include "engine/director.h"
 
-#include "core_fixture.h"
+#include "tests/engine/core_fixture.h"
 
 namespace engine {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/progress.h"
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
-#include "engine_fixture.h"
+#include "tests/engine/engine_fixture.h"
 
 using namespace engine;
 

@@ -16,13 +16,13 @@
 #include "engine/sprite_frame_cache.h"
 #include "engine/texture_cache.h"
 #include "sim/scenario.h"
-#include "src/Controls/3D/CHandCard3D.h"
-#include "src/Controls/3D/CHandleSelect3D.h"
-#include "src/Controls/3D/CSelfHandCard3D.h"
-#include "src/Controls/3D/CTiledCard3D.h"
-#include "src/Controls/3D/card_3d_frames.h"
-#include "src/cards_3d_config.h"
-#include "src/cards_3d_layout.h"
+#include "client/src/Controls/3D/CHandCard3D.h"
+#include "client/src/Controls/3D/CHandleSelect3D.h"
+#include "client/src/Controls/3D/CSelfHandCard3D.h"
+#include "client/src/Controls/3D/CTiledCard3D.h"
+#include "client/src/Controls/3D/card_3d_frames.h"
+#include "client/src/cards_3d_config.h"
+#include "client/src/cards_3d_layout.h"
 
 namespace {
 

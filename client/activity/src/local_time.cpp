@@ -1,4 +1,4 @@
-#include "activity/src/local_time.h"
+#include "client/activity/src/local_time.h"
 
 #include <ctime>
 

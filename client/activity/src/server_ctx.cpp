@@ -1,6 +1,6 @@
-#include "activity/src/server_ctx.h"
+#include "client/activity/src/server_ctx.h"
 
-#include "activity/src/tool_classes/game_tools.h"
+#include "client/activity/src/tool_classes/game_tools.h"
 #include "engine/log.h"
 
 namespace activity {

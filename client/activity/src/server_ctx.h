@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "activity/src/local_time.h"
-#include "activity/src/server_data.h"
+#include "client/activity/src/local_time.h"
+#include "client/activity/src/server_data.h"
 #include "engine/json.h"
 #include "host/host.h"
 

@@ -1,8 +1,8 @@
-#include "activity/src/server_data.h"
+#include "client/activity/src/server_data.h"
 
-#include "activity/activity_config.h"
-#include "activity/src/local_time.h"
-#include "activity/src/tool_classes/game_tools.h"
+#include "client/activity/activity_config.h"
+#include "client/activity/src/local_time.h"
+#include "client/activity/src/tool_classes/game_tools.h"
 
 namespace activity {
 

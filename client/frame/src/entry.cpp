@@ -1,4 +1,4 @@
-#include "frame/src/entry.h"
+#include "client/frame/src/entry.h"
 
 #include <memory>
 #include <string>
@@ -9,10 +9,10 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/texture_cache.h"
-#include "frame/src/error_handler.h"
-#include "frame/src/frame_layer.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
+#include "client/frame/src/error_handler.h"
+#include "client/frame/src/frame_layer.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
 
 namespace client {
 namespace {

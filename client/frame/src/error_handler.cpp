@@ -1,12 +1,12 @@
-#include "frame/src/error_handler.h"
+#include "client/frame/src/error_handler.h"
 
 #include <optional>
 #include <vector>
 
 #include "engine/log.h"
-#include "frame/src/frame_layer.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
+#include "client/frame/src/frame_layer.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
 #include "host/host.h"
 
 namespace client {

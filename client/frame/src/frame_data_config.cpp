@@ -1,6 +1,6 @@
-#include "frame/src/frame_data_config.h"
+#include "client/frame/src/frame_data_config.h"
 
-#include "src/g_tools/game_tools.h"
+#include "client/src/g_tools/game_tools.h"
 
 namespace client {
 

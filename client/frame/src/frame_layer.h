@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/json.h"
-#include "frame/src/frame_tools.h"
+#include "client/frame/src/frame_tools.h"
 #include "host/entry.h"
 
 namespace engine {

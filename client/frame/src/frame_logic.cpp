@@ -1,4 +1,4 @@
-#include "frame/src/frame_logic.h"
+#include "client/frame/src/frame_logic.h"
 
 #include <cctype>
 #include <cmath>
@@ -7,9 +7,9 @@
 
 #include "engine/log.h"
 #include "engine/math.h"
-#include "frame/src/frame_config.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
+#include "client/frame/src/frame_config.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
 
 namespace client {
 namespace {

@@ -1,20 +1,20 @@
-#include "frame/src/frame_messages.h"
+#include "client/frame/src/frame_messages.h"
 
 #include <limits>
 #include <optional>
 #include <vector>
 
 #include "engine/log.h"
-#include "frame/src/frame_config.h"
-#include "frame/src/frame_layer.h"
-#include "frame/src/frame_logic.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/frame_window_services.h"
-#include "frame/src/game_layer_base.h"
-#include "frame/src/module.h"
-#include "frame/src/uilayer/frame_redpack_rain.h"
-#include "frame/src/uilayer/frame_windows.h"
-#include "src/g_tools/game_tools.h"
+#include "client/frame/src/frame_config.h"
+#include "client/frame/src/frame_layer.h"
+#include "client/frame/src/frame_logic.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/frame_window_services.h"
+#include "client/frame/src/game_layer_base.h"
+#include "client/frame/src/module.h"
+#include "client/frame/src/uilayer/frame_redpack_rain.h"
+#include "client/frame/src/uilayer/frame_windows.h"
+#include "client/src/g_tools/game_tools.h"
 
 namespace client {
 namespace {

@@ -1,15 +1,15 @@
-#include "frame/src/frame_tools.h"
+#include "client/frame/src/frame_tools.h"
 
 #include <chrono>
 #include <limits>
 
 #include "engine/log.h"
-#include "frame/src/error_handler.h"
-#include "frame/src/frame_config.h"
-#include "frame/src/frame_logic.h"
-#include "frame/src/tools/frame_event_switch.h"
-#include "frame/src/tools/text_replace.h"
-#include "src/g_tools/game_tools.h"
+#include "client/frame/src/error_handler.h"
+#include "client/frame/src/frame_config.h"
+#include "client/frame/src/frame_logic.h"
+#include "client/frame/src/tools/frame_event_switch.h"
+#include "client/frame/src/tools/text_replace.h"
+#include "client/src/g_tools/game_tools.h"
 
 namespace client {
 namespace {

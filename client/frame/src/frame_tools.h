@@ -19,7 +19,7 @@
 
 #include "engine/json.h"
 #include "engine/math.h"
-#include "frame/src/frame_data_config.h"
+#include "client/frame/src/frame_data_config.h"
 #include "host/host.h"
 #include "host/presence.h"
 

@@ -11,7 +11,7 @@
 
 #include "engine/json.h"
 #include "engine/math.h"
-#include "frame/src/frame_tools.h"
+#include "client/frame/src/frame_tools.h"
 
 namespace engine {
 class Node;

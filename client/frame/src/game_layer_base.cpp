@@ -1,8 +1,8 @@
-#include "frame/src/game_layer_base.h"
+#include "client/frame/src/game_layer_base.h"
 
-#include "frame/src/frame_layer.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
+#include "client/frame/src/frame_layer.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
 
 namespace client {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/json.h"
-#include "frame/src/frame_tools.h"
+#include "client/frame/src/frame_tools.h"
 #include "host/entry.h"
 
 namespace client {

@@ -1,11 +1,11 @@
-#include "frame/src/module.h"
+#include "client/frame/src/module.h"
 
 #include "engine/log.h"
-#include "frame/src/frame_layer.h"
-#include "frame/src/frame_logic.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/tools/frame_event_switch.h"
-#include "src/cards_3d_config.h"
+#include "client/frame/src/frame_layer.h"
+#include "client/frame/src/frame_logic.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/tools/frame_event_switch.h"
+#include "client/src/cards_3d_config.h"
 
 namespace client {
 namespace {

@@ -1,4 +1,4 @@
-#include "src/g_tools/UILabelEx2.h"
+#include "client/src/g_tools/UILabelEx2.h"
 
 #include "engine/text_metrics.h"
 

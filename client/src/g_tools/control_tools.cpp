@@ -1,12 +1,12 @@
-#include "src/g_tools/control_tools.h"
+#include "client/src/g_tools/control_tools.h"
 
 #include <algorithm>
 
 #include "engine/error.h"
 #include "engine/host_widgets.h"
-#include "frame/src/module.h"
+#include "client/frame/src/module.h"
 #include "host/host.h"
-#include "src/g_tools/UILabelEx2.h"
+#include "client/src/g_tools/UILabelEx2.h"
 
 namespace client::control_tools {
 namespace {

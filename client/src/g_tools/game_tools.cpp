@@ -1,10 +1,10 @@
-#include "src/g_tools/game_tools.h"
+#include "client/src/g_tools/game_tools.h"
 
 #include <cstdint>
 #include <cstdio>
 
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
 
 namespace client::game_tools {
 namespace {

@@ -1,4 +1,4 @@
-#include "src/game/game_logic.h"
+#include "client/src/game/game_logic.h"
 
 #include <algorithm>
 #include <string>

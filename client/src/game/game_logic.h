@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "src/cards_3d_config.h"
-#include "src/game/game_define.h"
+#include "client/src/cards_3d_config.h"
+#include "client/src/game/game_define.h"
 
 namespace client {
 

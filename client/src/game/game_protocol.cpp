@@ -1,4 +1,4 @@
-#include "src/game/game_protocol.h"
+#include "client/src/game/game_protocol.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "src/game/game_logic.h"
+#include "client/src/game/game_logic.h"
 
 namespace client {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/json.h"
-#include "src/game/game_define.h"
+#include "client/src/game/game_define.h"
 
 namespace client {
 

@@ -1,10 +1,10 @@
-#include "src/overlays/audio_engine.h"
+#include "client/src/overlays/audio_engine.h"
 
 #include "engine/json.h"
 #include "engine/sound.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
-#include "src/game/game_define.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
+#include "client/src/game/game_define.h"
 
 namespace client {
 namespace {

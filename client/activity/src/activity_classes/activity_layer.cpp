@@ -1,8 +1,8 @@
-#include "activity/src/activity_classes/activity_layer.h"
+#include "client/activity/src/activity_classes/activity_layer.h"
 
-#include "activity/activity_config.h"
-#include "activity/activity_module.h"
-#include "activity/src/tool_classes/control_tools.h"
+#include "client/activity/activity_config.h"
+#include "client/activity/activity_module.h"
+#include "client/activity/src/tool_classes/control_tools.h"
 #include "engine/error.h"
 
 namespace activity {

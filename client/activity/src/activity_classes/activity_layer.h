@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "activity/src/activity_classes/activity_rule.h"
+#include "client/activity/src/activity_classes/activity_rule.h"
 #include "engine/button.h"
 #include "engine/layout.h"
 

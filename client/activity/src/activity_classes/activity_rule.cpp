@@ -1,9 +1,9 @@
-#include "activity/src/activity_classes/activity_rule.h"
+#include "client/activity/src/activity_classes/activity_rule.h"
 
 #include <map>
 
-#include "activity/activity_config.h"
-#include "activity/src/tool_classes/control_tools.h"
+#include "client/activity/activity_config.h"
+#include "client/activity/src/tool_classes/control_tools.h"
 
 namespace activity {
 

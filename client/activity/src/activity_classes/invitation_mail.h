@@ -2,7 +2,7 @@
 // The mail that the invitation rules send: its title and button are shared, its body is not.
 #include <string>
 
-#include "activity/src/server_ctx.h"
+#include "client/activity/src/server_ctx.h"
 
 namespace activity {
 

@@ -1,6 +1,6 @@
 // The sample rule: pays p3 of the used prop p1 for gold and a set of timed props.
-#include "activity/activity_module.h"
-#include "activity/src/activity_classes/activity_rule.h"
+#include "client/activity/activity_module.h"
+#include "client/activity/src/activity_classes/activity_rule.h"
 
 namespace activity {
 namespace {

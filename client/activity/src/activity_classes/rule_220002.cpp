@@ -1,8 +1,8 @@
 // The invited player: marked for the rest of today and told who invited him. p4 is the inviter.
-#include "activity/activity_module.h"
-#include "activity/src/activity_classes/activity_rule.h"
-#include "activity/src/activity_classes/invitation_mail.h"
-#include "activity/src/tool_classes/game_tools.h"
+#include "client/activity/activity_module.h"
+#include "client/activity/src/activity_classes/activity_rule.h"
+#include "client/activity/src/activity_classes/invitation_mail.h"
+#include "client/activity/src/tool_classes/game_tools.h"
 
 namespace activity {
 namespace {

@@ -1,6 +1,6 @@
 // The inviter claims one reward for every counted invitation not yet rewarded.
-#include "activity/activity_module.h"
-#include "activity/src/activity_classes/activity_rule.h"
+#include "client/activity/activity_module.h"
+#include "client/activity/src/activity_classes/activity_rule.h"
 
 namespace activity {
 namespace {

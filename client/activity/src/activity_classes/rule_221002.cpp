@@ -1,8 +1,8 @@
 // The inviter, when a player he invited has come in: one more invitation counted. p4 is the
 // invited player.
-#include "activity/activity_module.h"
-#include "activity/src/activity_classes/activity_rule.h"
-#include "activity/src/activity_classes/invitation_mail.h"
+#include "client/activity/activity_module.h"
+#include "client/activity/src/activity_classes/activity_rule.h"
+#include "client/activity/src/activity_classes/invitation_mail.h"
 
 namespace activity {
 namespace {

@@ -1,4 +1,4 @@
-#include "activity/src/tool_classes/control_tools.h"
+#include "client/activity/src/tool_classes/control_tools.h"
 
 namespace activity::control_tools {
 

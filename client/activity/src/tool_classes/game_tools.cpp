@@ -1,4 +1,4 @@
-#include "activity/src/tool_classes/game_tools.h"
+#include "client/activity/src/tool_classes/game_tools.h"
 
 #include <cmath>
 #include <cstdio>

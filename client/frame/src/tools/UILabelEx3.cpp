@@ -1,4 +1,4 @@
-#include "frame/src/tools/UILabelEx3.h"
+#include "client/frame/src/tools/UILabelEx3.h"
 
 #include "engine/text_metrics.h"
 

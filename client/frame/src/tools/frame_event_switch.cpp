@@ -1,4 +1,4 @@
-#include "frame/src/tools/frame_event_switch.h"
+#include "client/frame/src/tools/frame_event_switch.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "frame/src/tools/frame_random.h"
+#include "client/frame/src/tools/frame_random.h"
 
 #include <random>
 
-#include "frame/src/module.h"
+#include "client/frame/src/module.h"
 
 namespace client::frame_random {
 namespace {

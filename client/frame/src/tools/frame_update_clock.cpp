@@ -1,4 +1,4 @@
-#include "frame/src/tools/frame_update_clock.h"
+#include "client/frame/src/tools/frame_update_clock.h"
 
 #include <algorithm>
 

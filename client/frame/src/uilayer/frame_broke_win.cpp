@@ -1,10 +1,10 @@
-#include "frame/src/uilayer/frame_broke_win.h"
+#include "client/frame/src/uilayer/frame_broke_win.h"
 
 #include <string>
 
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
-#include "frame/src/uilayer/frame_widgets.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
+#include "client/frame/src/uilayer/frame_widgets.h"
 
 namespace client {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "engine/button.h"
 #include "engine/json.h"
-#include "frame/src/uilayer/frame_window.h"
+#include "client/frame/src/uilayer/frame_window.h"
 
 namespace client {
 

@@ -1,4 +1,4 @@
-#include "frame/src/uilayer/frame_bugle_bar.h"
+#include "client/frame/src/uilayer/frame_bugle_bar.h"
 
 #include "engine/actions.h"
 #include "engine/animate.h"

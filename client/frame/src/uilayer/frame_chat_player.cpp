@@ -1,4 +1,4 @@
-#include "frame/src/uilayer/frame_chat_player.h"
+#include "client/frame/src/uilayer/frame_chat_player.h"
 
 #include <array>
 #include <cstdio>
@@ -6,7 +6,7 @@
 
 #include "engine/actions.h"
 #include "engine/error.h"
-#include "frame/src/frame_config.h"
+#include "client/frame/src/frame_config.h"
 
 namespace client {
 namespace {

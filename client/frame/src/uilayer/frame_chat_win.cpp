@@ -1,12 +1,12 @@
-#include "frame/src/uilayer/frame_chat_win.h"
+#include "client/frame/src/uilayer/frame_chat_win.h"
 
 #include <algorithm>
 
 #include "engine/json.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
-#include "frame/src/tools/UILabelEx3.h"
-#include "frame/src/uilayer/frame_widgets.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
+#include "client/frame/src/tools/UILabelEx3.h"
+#include "client/frame/src/uilayer/frame_widgets.h"
 
 namespace client {
 namespace {

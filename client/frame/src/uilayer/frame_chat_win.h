@@ -11,7 +11,7 @@
 #include "engine/button.h"
 #include "engine/image_view.h"
 #include "engine/scroll_view.h"
-#include "frame/src/uilayer/frame_window.h"
+#include "client/frame/src/uilayer/frame_window.h"
 
 namespace client {
 

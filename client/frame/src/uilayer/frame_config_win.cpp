@@ -1,13 +1,13 @@
-#include "frame/src/uilayer/frame_config_win.h"
+#include "client/frame/src/uilayer/frame_config_win.h"
 
 #include <algorithm>
 #include <string>
 
 #include "engine/actions.h"
 #include "engine/error.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
-#include "frame/src/uilayer/frame_widgets.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
+#include "client/frame/src/uilayer/frame_widgets.h"
 
 namespace client {
 namespace {

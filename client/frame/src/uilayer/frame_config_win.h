@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/button.h"
-#include "frame/src/uilayer/frame_window.h"
-#include "frame_config/frame_config.h"
+#include "client/frame/src/uilayer/frame_window.h"
+#include "client/frame_config/frame_config.h"
 
 namespace client {
 

@@ -1,4 +1,4 @@
-#include "frame/src/uilayer/frame_exit_win.h"
+#include "client/frame/src/uilayer/frame_exit_win.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,12 +6,12 @@
 #include "engine/button.h"
 #include "engine/label.h"
 #include "engine/math.h"
-#include "frame/src/frame_config.h"
-#include "frame/src/frame_logic.h"
-#include "frame/src/module.h"
-#include "frame/src/tools/frame_random.h"
-#include "frame/src/uilayer/frame_user_info_common.h"
-#include "frame_config/frame_config.h"
+#include "client/frame/src/frame_config.h"
+#include "client/frame/src/frame_logic.h"
+#include "client/frame/src/module.h"
+#include "client/frame/src/tools/frame_random.h"
+#include "client/frame/src/uilayer/frame_user_info_common.h"
+#include "client/frame_config/frame_config.h"
 
 namespace client {
 

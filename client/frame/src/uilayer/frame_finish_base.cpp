@@ -1,4 +1,4 @@
-#include "frame/src/uilayer/frame_finish_base.h"
+#include "client/frame/src/uilayer/frame_finish_base.h"
 
 #include <cstdlib>
 #include <string>
@@ -6,12 +6,12 @@
 #include "engine/button.h"
 #include "engine/image_view.h"
 #include "engine/label.h"
-#include "frame/src/frame_config.h"
-#include "frame/src/frame_logic.h"
-#include "frame/src/module.h"
-#include "frame/src/uilayer/frame_report_win.h"
-#include "frame/src/uilayer/frame_task_win.h"
-#include "frame/src/uilayer/frame_user_info_common.h"
+#include "client/frame/src/frame_config.h"
+#include "client/frame/src/frame_logic.h"
+#include "client/frame/src/module.h"
+#include "client/frame/src/uilayer/frame_report_win.h"
+#include "client/frame/src/uilayer/frame_task_win.h"
+#include "client/frame/src/uilayer/frame_user_info_common.h"
 
 namespace client {
 

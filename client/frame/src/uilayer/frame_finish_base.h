@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/json.h"
-#include "frame/src/uilayer/frame_window.h"
+#include "client/frame/src/uilayer/frame_window.h"
 
 namespace engine {
 class Button;

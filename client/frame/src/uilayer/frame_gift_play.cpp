@@ -1,12 +1,12 @@
-#include "frame/src/uilayer/frame_gift_play.h"
+#include "client/frame/src/uilayer/frame_gift_play.h"
 
 #include <string>
 
 #include "engine/actions.h"
 #include "engine/armature.h"
 #include "engine/image_view.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
 
 namespace client {
 

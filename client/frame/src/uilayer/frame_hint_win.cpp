@@ -1,6 +1,6 @@
-#include "frame/src/uilayer/frame_hint_win.h"
+#include "client/frame/src/uilayer/frame_hint_win.h"
 
-#include "frame/src/uilayer/frame_widgets.h"
+#include "client/frame/src/uilayer/frame_widgets.h"
 
 namespace client {
 namespace {

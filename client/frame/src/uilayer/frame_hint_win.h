@@ -9,7 +9,7 @@
 
 #include "engine/button.h"
 #include "engine/label.h"
-#include "frame/src/uilayer/frame_window.h"
+#include "client/frame/src/uilayer/frame_window.h"
 
 namespace client {
 

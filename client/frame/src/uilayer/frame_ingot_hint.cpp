@@ -1,9 +1,9 @@
-#include "frame/src/uilayer/frame_ingot_hint.h"
+#include "client/frame/src/uilayer/frame_ingot_hint.h"
 
 #include "engine/json.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
-#include "frame/src/uilayer/frame_widgets.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
+#include "client/frame/src/uilayer/frame_widgets.h"
 
 namespace client {
 namespace {

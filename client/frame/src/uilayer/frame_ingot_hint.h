@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/button.h"
-#include "frame/src/uilayer/frame_label_ex.h"
-#include "frame/src/uilayer/frame_window.h"
+#include "client/frame/src/uilayer/frame_label_ex.h"
+#include "client/frame/src/uilayer/frame_window.h"
 
 namespace client {
 

@@ -1,8 +1,8 @@
-#include "frame/src/uilayer/frame_label_ex.h"
+#include "client/frame/src/uilayer/frame_label_ex.h"
 
 #include <algorithm>
 
-#include "frame/src/uilayer/frame_widgets.h"
+#include "client/frame/src/uilayer/frame_widgets.h"
 
 namespace client {
 

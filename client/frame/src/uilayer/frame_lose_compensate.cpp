@@ -1,11 +1,11 @@
-#include "frame/src/uilayer/frame_lose_compensate.h"
+#include "client/frame/src/uilayer/frame_lose_compensate.h"
 
 #include "engine/armature.h"
 #include "engine/armature_animation.h"
 #include "engine/math.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
-#include "frame/src/uilayer/frame_widgets.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
+#include "client/frame/src/uilayer/frame_widgets.h"
 
 namespace client {
 namespace {

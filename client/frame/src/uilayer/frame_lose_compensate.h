@@ -10,8 +10,8 @@
 #include "engine/button.h"
 #include "engine/json.h"
 #include "engine/label.h"
-#include "frame/src/uilayer/frame_ingot_hint.h"
-#include "frame/src/uilayer/frame_window.h"
+#include "client/frame/src/uilayer/frame_ingot_hint.h"
+#include "client/frame/src/uilayer/frame_window.h"
 
 namespace client {
 

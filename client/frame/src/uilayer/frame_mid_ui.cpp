@@ -1,12 +1,12 @@
-#include "frame/src/uilayer/frame_mid_ui.h"
+#include "client/frame/src/uilayer/frame_mid_ui.h"
 
 #include <random>
 
 #include "engine/actions.h"
-#include "frame/src/frame_config.h"
-#include "frame/src/frame_logic.h"
-#include "frame/src/module.h"
-#include "frame/src/uilayer/frame_widgets.h"
+#include "client/frame/src/frame_config.h"
+#include "client/frame/src/frame_logic.h"
+#include "client/frame/src/module.h"
+#include "client/frame/src/uilayer/frame_widgets.h"
 
 namespace client {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "engine/button.h"
 #include "engine/image_view.h"
-#include "frame/src/frame_tools.h"
+#include "client/frame/src/frame_tools.h"
 
 namespace client {
 

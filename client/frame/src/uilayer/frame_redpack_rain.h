@@ -12,7 +12,7 @@
 #include "engine/json.h"
 #include "engine/label.h"
 #include "engine/scroll_view.h"
-#include "frame/src/uilayer/frame_window.h"
+#include "client/frame/src/uilayer/frame_window.h"
 
 namespace client {
 

@@ -1,14 +1,14 @@
-#include "frame/src/uilayer/frame_relief_hint.h"
+#include "client/frame/src/uilayer/frame_relief_hint.h"
 
 #include <string>
 
 #include "engine/json.h"
 #include "engine/math.h"
-#include "frame/src/frame_config.h"
-#include "frame/src/frame_logic.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
-#include "frame/src/uilayer/frame_widgets.h"
+#include "client/frame/src/frame_config.h"
+#include "client/frame/src/frame_logic.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
+#include "client/frame/src/uilayer/frame_widgets.h"
 
 namespace client {
 namespace {

@@ -1,4 +1,4 @@
-#include "frame/src/uilayer/frame_report_win.h"
+#include "client/frame/src/uilayer/frame_report_win.h"
 
 #include <algorithm>
 
@@ -6,11 +6,11 @@
 #include "engine/host_widgets.h"
 #include "engine/label.h"
 #include "engine/scroll_view.h"
-#include "frame/src/frame_config.h"
-#include "frame/src/frame_logic.h"
-#include "frame/src/module.h"
-#include "frame/src/tools/UILabelEx3.h"
-#include "frame/src/uilayer/frame_user_info_common.h"
+#include "client/frame/src/frame_config.h"
+#include "client/frame/src/frame_logic.h"
+#include "client/frame/src/module.h"
+#include "client/frame/src/tools/UILabelEx3.h"
+#include "client/frame/src/uilayer/frame_user_info_common.h"
 
 namespace client {
 

@@ -9,7 +9,7 @@
 
 #include "engine/image_view.h"
 #include "engine/json.h"
-#include "frame/src/uilayer/frame_window.h"
+#include "client/frame/src/uilayer/frame_window.h"
 
 namespace engine {
 class Button;

@@ -1,4 +1,4 @@
-#include "frame/src/uilayer/frame_task_win.h"
+#include "client/frame/src/uilayer/frame_task_win.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,9 +10,9 @@
 #include "engine/layout.h"
 #include "engine/progress.h"
 #include "engine/scroll_view.h"
-#include "frame/src/frame_config.h"
-#include "frame/src/module.h"
-#include "frame/src/uilayer/frame_user_info_common.h"
+#include "client/frame/src/frame_config.h"
+#include "client/frame/src/module.h"
+#include "client/frame/src/uilayer/frame_user_info_common.h"
 
 namespace client {
 

@@ -11,7 +11,7 @@
 
 #include "engine/json.h"
 #include "engine/node.h"
-#include "frame/src/uilayer/frame_window.h"
+#include "client/frame/src/uilayer/frame_window.h"
 
 namespace engine {
 class Button;

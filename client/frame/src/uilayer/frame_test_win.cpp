@@ -1,9 +1,9 @@
-#include "frame/src/uilayer/frame_test_win.h"
+#include "client/frame/src/uilayer/frame_test_win.h"
 
 #include <algorithm>
 
-#include "frame/src/tools/UILabelEx3.h"
-#include "frame/src/uilayer/frame_widgets.h"
+#include "client/frame/src/tools/UILabelEx3.h"
+#include "client/frame/src/uilayer/frame_widgets.h"
 
 namespace client {
 

@@ -1,17 +1,17 @@
-#include "frame/src/uilayer/frame_user_head.h"
+#include "client/frame/src/uilayer/frame_user_head.h"
 
 #include <cmath>
 #include <limits>
 
 #include "engine/actions.h"
 #include "engine/host_widgets.h"
-#include "frame/src/frame_config.h"
-#include "frame/src/frame_logic.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
-#include "frame/src/tools/UILabelEx3.h"
+#include "client/frame/src/frame_config.h"
+#include "client/frame/src/frame_logic.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
+#include "client/frame/src/tools/UILabelEx3.h"
 #include "host/host.h"
-#include "src/g_tools/game_tools.h"
+#include "client/src/g_tools/game_tools.h"
 
 namespace client {
 namespace {

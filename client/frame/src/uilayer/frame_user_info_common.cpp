@@ -1,4 +1,4 @@
-#include "frame/src/uilayer/frame_user_info_common.h"
+#include "client/frame/src/uilayer/frame_user_info_common.h"
 
 #include <cstdio>
 
@@ -8,12 +8,12 @@
 #include "engine/label.h"
 #include "engine/math.h"
 #include "engine/widget.h"
-#include "frame/src/frame_config.h"
-#include "frame/src/frame_logic.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
-#include "frame/src/tools/UILabelEx3.h"
-#include "frame/src/tools/frame_event_switch.h"
+#include "client/frame/src/frame_config.h"
+#include "client/frame/src/frame_logic.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
+#include "client/frame/src/tools/UILabelEx3.h"
+#include "client/frame/src/tools/frame_event_switch.h"
 
 namespace client {
 

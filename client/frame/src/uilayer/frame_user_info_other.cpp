@@ -1,4 +1,4 @@
-#include "frame/src/uilayer/frame_user_info_other.h"
+#include "client/frame/src/uilayer/frame_user_info_other.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,10 +7,10 @@
 #include "engine/image_view.h"
 #include "engine/label.h"
 #include "engine/scroll_view.h"
-#include "frame/src/frame_config.h"
-#include "frame/src/frame_logic.h"
-#include "frame/src/module.h"
-#include "frame/src/tools/UILabelEx3.h"
+#include "client/frame/src/frame_config.h"
+#include "client/frame/src/frame_logic.h"
+#include "client/frame/src/module.h"
+#include "client/frame/src/tools/UILabelEx3.h"
 
 namespace client {
 

@@ -10,8 +10,8 @@
 
 #include "engine/button.h"
 #include "engine/json.h"
-#include "frame/src/uilayer/frame_user_info_common.h"
-#include "frame/src/uilayer/frame_user_info_win.h"
+#include "client/frame/src/uilayer/frame_user_info_common.h"
+#include "client/frame/src/uilayer/frame_user_info_win.h"
 
 namespace engine {
 class ImageView;

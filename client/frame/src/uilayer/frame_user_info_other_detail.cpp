@@ -1,9 +1,9 @@
-#include "frame/src/uilayer/frame_user_info_other_detail.h"
+#include "client/frame/src/uilayer/frame_user_info_other_detail.h"
 
 #include "engine/button.h"
-#include "frame/src/frame_config.h"
-#include "frame/src/frame_logic.h"
-#include "frame/src/module.h"
+#include "client/frame/src/frame_config.h"
+#include "client/frame/src/frame_logic.h"
+#include "client/frame/src/module.h"
 
 namespace client {
 

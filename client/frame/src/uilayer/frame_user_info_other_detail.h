@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/json.h"
-#include "frame/src/uilayer/frame_user_info_common.h"
-#include "frame/src/uilayer/frame_user_info_win.h"
+#include "client/frame/src/uilayer/frame_user_info_common.h"
+#include "client/frame/src/uilayer/frame_user_info_win.h"
 
 namespace client {
 

@@ -1,13 +1,13 @@
-#include "frame/src/uilayer/frame_user_info_self.h"
+#include "client/frame/src/uilayer/frame_user_info_self.h"
 
 #include "engine/button.h"
 #include "engine/host_widgets.h"
 #include "engine/image_view.h"
 #include "engine/label.h"
-#include "frame/src/frame_config.h"
-#include "frame/src/frame_logic.h"
-#include "frame/src/module.h"
-#include "frame/src/tools/UILabelEx3.h"
+#include "client/frame/src/frame_config.h"
+#include "client/frame/src/frame_logic.h"
+#include "client/frame/src/module.h"
+#include "client/frame/src/tools/UILabelEx3.h"
 
 namespace client {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/json.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/uilayer/frame_user_info_common.h"
-#include "frame/src/uilayer/frame_user_info_win.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/uilayer/frame_user_info_common.h"
+#include "client/frame/src/uilayer/frame_user_info_win.h"
 
 namespace engine {
 class Button;

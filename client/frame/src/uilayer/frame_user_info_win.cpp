@@ -1,7 +1,7 @@
-#include "frame/src/uilayer/frame_user_info_win.h"
+#include "client/frame/src/uilayer/frame_user_info_win.h"
 
-#include "frame/src/frame_logic.h"
-#include "frame/src/module.h"
+#include "client/frame/src/frame_logic.h"
+#include "client/frame/src/module.h"
 
 namespace client {
 

@@ -1,10 +1,10 @@
-#include "frame/src/uilayer/frame_widgets.h"
+#include "client/frame/src/uilayer/frame_widgets.h"
 
 #include <cstdio>
 
 #include "engine/text_metrics.h"
-#include "frame/src/frame_tools.h"
-#include "frame/src/module.h"
+#include "client/frame/src/frame_tools.h"
+#include "client/frame/src/module.h"
 
 namespace client::frame_widgets {
 

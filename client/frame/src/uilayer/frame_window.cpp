@@ -1,11 +1,11 @@
-#include "frame/src/uilayer/frame_window.h"
+#include "client/frame/src/uilayer/frame_window.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 
 #include "engine/actions.h"
-#include "frame/src/module.h"
+#include "client/frame/src/module.h"
 
 namespace client {
 namespace {

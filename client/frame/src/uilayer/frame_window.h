@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/image_view.h"
-#include "frame/src/frame_tools.h"
+#include "client/frame/src/frame_tools.h"
 
 namespace client {
 

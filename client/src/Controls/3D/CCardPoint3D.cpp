@@ -1,4 +1,4 @@
-#include "src/Controls/3D/CCardPoint3D.h"
+#include "client/src/Controls/3D/CCardPoint3D.h"
 
 #include <string>
 #include <vector>
@@ -6,8 +6,8 @@
 #include "engine/actions.h"
 #include "engine/animate.h"
 #include "engine/animation.h"
-#include "src/Controls/3D/card_3d_frames.h"
-#include "src/cards_3d_config.h"
+#include "client/src/Controls/3D/card_3d_frames.h"
+#include "client/src/cards_3d_config.h"
 
 namespace client {
 

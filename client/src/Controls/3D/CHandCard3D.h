@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "src/Controls/3D/card_3d_tile.h"
+#include "client/src/Controls/3D/card_3d_tile.h"
 
 namespace client {
 

@@ -1,9 +1,9 @@
-#include "src/Controls/3D/CHandleSelect3D.h"
+#include "client/src/Controls/3D/CHandleSelect3D.h"
 
 #include <algorithm>
 
-#include "frame/src/tools/screen_ratio.h"
-#include "src/g_tools/control_tools.h"
+#include "engine/screen_ratio.h"
+#include "client/src/g_tools/control_tools.h"
 
 namespace client {
 

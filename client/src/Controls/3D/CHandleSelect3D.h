@@ -11,8 +11,8 @@
 #include "engine/button.h"
 #include "engine/image_view.h"
 #include "engine/math.h"
-#include "src/Controls/3D/CSelfHandCard3D.h"
-#include "src/cards_3d_config.h"
+#include "client/src/Controls/3D/CSelfHandCard3D.h"
+#include "client/src/cards_3d_config.h"
 
 namespace client {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/image_view.h"
-#include "src/Controls/3D/CTiledCard3D.h"
-#include "src/Controls/3D/card_3d_entry.h"
+#include "client/src/Controls/3D/CTiledCard3D.h"
+#include "client/src/Controls/3D/card_3d_entry.h"
 
 namespace client {
 

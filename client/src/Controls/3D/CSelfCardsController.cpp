@@ -1,4 +1,4 @@
-#include "src/Controls/3D/CSelfCardsController.h"
+#include "client/src/Controls/3D/CSelfCardsController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include "engine/actions.h"
 #include "engine/error.h"
 #include "engine/log.h"
-#include "frame/src/tools/screen_ratio.h"
-#include "src/Controls/3D/card_3d_frames.h"
+#include "engine/screen_ratio.h"
+#include "client/src/Controls/3D/card_3d_frames.h"
 
 namespace client {
 

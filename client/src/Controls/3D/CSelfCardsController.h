@@ -12,10 +12,10 @@
 #include "engine/math.h"
 #include "engine/node.h"
 #include "engine/widget.h"
-#include "src/Controls/3D/CHandledCards3D.h"
-#include "src/Controls/3D/CSelfHandCard3D.h"
-#include "src/cards_3d_config.h"
-#include "src/cards_3d_logic.h"
+#include "client/src/Controls/3D/CHandledCards3D.h"
+#include "client/src/Controls/3D/CSelfHandCard3D.h"
+#include "client/src/cards_3d_config.h"
+#include "client/src/cards_3d_logic.h"
 
 namespace client {
 

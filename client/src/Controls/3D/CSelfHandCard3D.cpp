@@ -1,8 +1,8 @@
-#include "src/Controls/3D/CSelfHandCard3D.h"
+#include "client/src/Controls/3D/CSelfHandCard3D.h"
 
 #include "engine/actions.h"
-#include "src/Controls/3D/card_3d_frames.h"
-#include "src/Controls/3D/card_3d_widgets.h"
+#include "client/src/Controls/3D/card_3d_frames.h"
+#include "client/src/Controls/3D/card_3d_widgets.h"
 
 namespace client {
 

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "engine/math.h"
-#include "src/Controls/3D/card_3d_tile.h"
-#include "src/cards_3d_config.h"
+#include "client/src/Controls/3D/card_3d_tile.h"
+#include "client/src/cards_3d_config.h"
 
 namespace client {
 

@@ -1,6 +1,6 @@
-#include "src/Controls/3D/CTiledCard3D.h"
+#include "client/src/Controls/3D/CTiledCard3D.h"
 
-#include "src/cards_3d_config.h"
+#include "client/src/cards_3d_config.h"
 
 namespace client {
 

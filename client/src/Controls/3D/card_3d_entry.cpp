@@ -1,4 +1,4 @@
-#include "src/Controls/3D/card_3d_entry.h"
+#include "client/src/Controls/3D/card_3d_entry.h"
 
 namespace client {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/image_view.h"
-#include "src/Controls/3D/card_3d_entry.h"
+#include "client/src/Controls/3D/card_3d_entry.h"
 
 namespace client {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/image_view.h"
-#include "src/g_tools/control_tools.h"
+#include "client/src/g_tools/control_tools.h"
 
 namespace client::card_3d_widgets {
 

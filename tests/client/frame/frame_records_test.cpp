@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "client/frame/src/frame_data_config.h"
+
+using client::Record;
+using engine::Json;
+
+namespace {
+
+// Stands in for the host's GBK conversion: counts its calls and marks what it converted.
+struct FakeGbk {
+  int calls = 0;
+  client::NicknameConverter fn() {
+    return [this](const std::string& s) {
+      ++calls;
+      return "utf8(" + s + ")";
+    };
+  }
+};
+
+}  // namespace
+
+TEST(HostRecords, EmptyOrAbsentTextGivesTheTemplate) {
+  for (const Record* templ : {&client::frame_room_data(), &client::frame_user_data(),
+                              &client::frame_prop_data(), &client::frame_game_data()}) {
+    EXPECT_EQ(client::merge_record(*templ, std::nullopt, "rec"), *templ);
+    EXPECT_EQ(client::merge_record(*templ, std::string(), "rec"), *templ);
+  }
+  EXPECT_EQ(client::frame_prop_data()["type"], 2);
+  EXPECT_EQ(client::frame_user_data().size(), 23u);
+  EXPECT_EQ(client::frame_room_data().size(), 20u);
+}
+
+TEST(HostRecords, SentKeysOverwriteOrExtendAndNullReplacesTheDefault) {
+  Record r = client::merge_record(client::frame_user_data(),
+                                  R"({"gold":5,"exp_extra":7,"charm":null,"chair_id":2})", "user");
+  Record want = client::frame_user_data();
+  want["gold"] = 5;
+  want["exp_extra"] = 7;
+  want["charm"] = nullptr;
+  want["chair_id"] = 2;
+  EXPECT_EQ(r, want);
+  EXPECT_TRUE(r["charm"].is_null());
+  EXPECT_EQ(r["socre"], 0);  // untouched defaults stay
+}
+
+TEST(HostRecords, NicknameIsConvertedOnlyWhenSentAsText) {
+  FakeGbk gbk;
+  Record r = client::merge_record(client::frame_user_data(), "{\"nickname\":\"\xd5\xc5\xc8\xfd\"}", "user",
+                                  gbk.fn());
+  EXPECT_EQ(r["nickname"], "utf8(\xd5\xc5\xc8\xfd)");
+  EXPECT_EQ(gbk.calls, 1);
+
+  // No nickname: the empty default stays and nothing is converted; a null nickname stays null.
+  r = client::merge_record(client::frame_user_data(), R"({"gold":1})", "user", gbk.fn());
+  EXPECT_EQ(r["nickname"], "");
+  r = client::merge_record(client::frame_user_data(), R"({"nickname":null})", "user", gbk.fn());
+  EXPECT_TRUE(r["nickname"].is_null());
+  EXPECT_EQ(gbk.calls, 1);
+
+  // Room records never convert, even with a nickname key.
+  r = client::merge_record(client::frame_room_data(), R"({"nickname":"x"})", "room");
+  EXPECT_EQ(r["nickname"], "x");
+}
+
+TEST(HostRecords, EachCallGivesADistinctRecord) {
+  Record a = client::merge_record(client::frame_game_data(), R"({"game_id":228})", "game");
+  Record b = client::merge_record(client::frame_game_data(), R"({"game_id":228})", "game");
+  a["game_id"] = 1;
+  a["extra"] = true;
+  EXPECT_EQ(b["game_id"], 228);
+  EXPECT_FALSE(b.contains("extra"));
+  EXPECT_EQ(client::frame_game_data()["game_id"], 0);
+}
+
+TEST(HostRecords, TextThatIsNotAJsonObjectRaisesTheRuntimeError) {
+  for (const char* text : {"{", "not json", "[1,2]", "5", "\"x\"", "null"}) {
+    EXPECT_THROW(client::merge_record(client::frame_room_data(), std::string(text), "room"),
+                 engine::RuntimeError)
+        << text;
+  }
+}

@@ -1,0 +1,163 @@
+// The task window: rows that slide in, the automatic claims and their one summary toast.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/button.h"
+#include "engine/image_view.h"
+#include "engine/label.h"
+#include "engine/progress.h"
+#include "engine/scroll_view.h"
+#include "client/frame/src/frame_config.h"
+#include "client/frame/src/uilayer/frame_task_win.h"
+#include "client/frame/src/uilayer/frame_windows.h"
+#include "tests/client/frame/frame_sim_fixture.h"
+
+namespace client::testing {
+namespace {
+
+Json task(int64_t id, int64_t status, Json reward = Json::array(), std::string name = "对局三次") {
+  return {{"gameid", 228},        {"task_id", id},        {"style", {{"label", 1}}},
+          {"status", status},     {"task_name", name},    {"task_count", 3},
+          {"complete_count", 5},  {"curr_count", 3},      {"task_logo_url", "logo.png"},
+          {"reward_name", "金币"}, {"reward", reward},     {"task_model", "m" + std::to_string(id)}};
+}
+
+Json gold(int64_t cnt) { return Json{{"id", FRAME_USER_PROP_ID::gold}, {"cnt", cnt}}; }
+
+class TaskWinTest : public FrameSimTest {
+ protected:
+  void SetUp() override {
+    FrameSimTest::SetUp();
+    win = frame_task_win::create(get_frame_tools().get_visibleSize());
+    win->set_position(170, 375);
+    frame().get_window_layout()->add_child(win);
+    win->init();
+  }
+  void answer(const Json& tasks) {
+    h.hall().set_route("/task/list", sim::HallRoute{200, Json{{"resdata", tasks}}.dump()});
+  }
+  void show(bool change_zorder = false) {
+    win->show_task(228, [this](int64_t n, int64_t claimable, const Json& rewards) {
+      calls.emplace_back(n, claimable, rewards);
+    }, change_zorder);
+    h.pump();
+  }
+  size_t claims() {
+    size_t n = 0;
+    for (const auto& r : h.hall().requests()) n += r.path == "/task/award";
+    return n;
+  }
+  std::shared_ptr<frame_task_win> win;
+  std::vector<std::tuple<int64_t, int64_t, Json>> calls;
+};
+
+TEST_F(TaskWinTest, AllClaimedShowsNothingAndCallsBackEmpty) {
+  answer(Json::array({task(1, 4), task(2, 4)}));
+  show();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0], std::make_tuple(int64_t{0}, int64_t{0}, Json::array()));
+  EXPECT_FALSE(win->is_visible());
+  EXPECT_FALSE(win->open_button().is_visible());
+  h.advance(1);
+  EXPECT_EQ(claims(), 0u);
+}
+
+TEST_F(TaskWinTest, FinishedTasksAreClaimedOnceTheRowsAreInWithOneSummary) {
+  answer(Json::array({task(1, 1), task(2, 2, Json::array({gold(500)})), task(3, 2, Json::array({gold(1000)}))}));
+  h.hall().set_route("/task/award", sim::HallRoute{200, R"({"resdata":{"prop_award":[{"id":1,"cnt":750}]}})"});
+  show();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0], std::make_tuple(int64_t{3}, int64_t{2}, Json::array({gold(500), gold(1000)})));
+  EXPECT_TRUE(win->is_visible());
+  EXPECT_FALSE(win->get_show_type());  // shown by visibility: its owner's z-order stays
+  ASSERT_EQ(win->rows().size(), 3u);
+  const frame_task_item& first = *win->rows()[0];
+  EXPECT_EQ(first.position(), engine::Vec2(-165, 56));
+  EXPECT_EQ(first.count_label().string(), "3/5");
+  EXPECT_DOUBLE_EQ(first.bar().percent(), 60);
+  EXPECT_EQ(first.logo().picture().name(), "../5000/logo.png");
+  h.advance(0.35);
+  EXPECT_EQ(first.position(), engine::Vec2(165, 56));
+  EXPECT_EQ(claims(), 0u);
+  h.advance(0.1);  // 0.1 x 3 + 0.1 s after the answer
+  EXPECT_EQ(claims(), 2u);
+  h.pump();
+  EXPECT_EQ(win->outstanding_claims(), 0);
+  EXPECT_EQ(toasts(), (std::vector<std::string>{"完成任务,获得1500金币"}));
+  EXPECT_TRUE(win->rows()[1]->finish_mark().is_visible());
+  EXPECT_FALSE(win->rows()[0]->finish_mark().is_visible());
+}
+
+TEST_F(TaskWinTest, AFailedClaimGivesNoSummaryAndFewerTasksHideTheSurplusRows) {
+  answer(Json::array({task(1, 2), task(2, 1), task(3, 1)}));
+  h.hall().set_route("/task/award", sim::HallRoute{200, R"({"rescode":5,"resmsg":"已领取"})"});
+  show(true);
+  EXPECT_TRUE(win->get_show_type());
+  h.advance(0.5);
+  h.pump();
+  EXPECT_EQ(claims(), 1u);
+  EXPECT_EQ(toasts(), (std::vector<std::string>{"已领取(5)"}));  // the service's own toast only
+
+  answer(Json::array({task(4, 1)}));
+  show();
+  ASSERT_EQ(win->rows().size(), 3u);
+  EXPECT_TRUE(win->rows()[0]->is_visible());
+  EXPECT_FALSE(win->rows()[1]->is_visible());
+  EXPECT_FALSE(win->rows()[2]->is_visible());
+  EXPECT_EQ(win->item_count(), 1);
+}
+
+TEST_F(TaskWinTest, SizeDefaultsAndShowWithoutAGameId) {
+  win->set_win_size(200);
+  EXPECT_EQ(win->area().content_size(), engine::Size(330, 300));
+  win->set_win_size(400, 225);
+  EXPECT_EQ(win->area().content_size(), engine::Size(400, 225));
+  answer(Json::array({task(1, 1)}));
+  show();
+  size_t asked = h.hall().requests().size();
+  win->show_task(std::nullopt, [](int64_t, int64_t, const Json&) { FAIL(); });
+  h.pump();
+  EXPECT_EQ(h.hall().requests().size(), asked);
+  show();  // the kept callback is the one of the last real call
+  EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(TaskWinTest, SlidesOutToTheOpenButtonAndBackIn) {
+  answer(Json::array({task(1, 1), task(2, 1)}));
+  show();
+  h.advance(0.5);
+  win->on_btn_task();
+  h.advance(0.25);
+  EXPECT_FALSE(win->area().is_visible());
+  EXPECT_TRUE(win->open_button().is_visible());
+  EXPECT_EQ(win->rows()[1]->position(), engine::Vec2(-165, 168));
+  ASSERT_TRUE(h.tap_node("task_open"));
+  EXPECT_TRUE(win->area().is_visible());
+  EXPECT_FALSE(win->open_button().is_visible());
+  h.advance(0.25);
+  EXPECT_EQ(win->rows()[1]->position(), engine::Vec2(165, 168));
+  // A tap on a row slides the list out again.
+  ASSERT_TRUE(h.tap_node("task_row_1"));
+  h.advance(0.25);
+  EXPECT_TRUE(win->open_button().is_visible());
+}
+
+TEST_F(TaskWinTest, LongNamesScrollToTheirEndAndBack) {
+  answer(Json::array({task(1, 1, Json::array(), "一二三四五六七八九十一二三四五"), task(2, 1, Json::array(), "短")}));
+  show();
+  const engine::Label& long_name = win->rows()[0]->name_label();
+  const engine::Label& short_name = win->rows()[1]->name_label();
+  const double run = long_name.content_size().width - 200;
+  ASSERT_GT(run, 0);
+  h.advance(4.05);
+  EXPECT_NEAR(long_name.position().x, -run, 1e-6);
+  h.advance(4);
+  EXPECT_NEAR(long_name.position().x, 0, 1e-6);
+  EXPECT_EQ(short_name.position().x, 0);
+}
+
+}  // namespace
+}  // namespace client::testing

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "client/src/cards_3d_config.h"
+
+namespace {
+
+using namespace client;
+
+TEST(TileConfig, ImageNamePatternsAndSeatConversion) {
+  EXPECT_EQ(fill_num("hand_card_{NUM}.png", 27), "hand_card_27.png");
+  EXPECT_EQ(fill_num("clock_{NUM}_{NUM}.png", 3), "clock_3_3.png");
+  EXPECT_EQ(fill_num("table.png", 3), "table.png");
+  EXPECT_EQ(user_index_of_view(3), UserIndex::down);
+  EXPECT_EQ(user_index_of_view(1), UserIndex::up);
+  EXPECT_EQ(user_index_of_view(-1), -1);
+  EXPECT_FALSE(is_user_index(user_index_of_view(-1)));
+  // Both ends of the face ranges count; the gaps between them do not.
+  for (int v : {10, 47, 50, 58}) EXPECT_TRUE(has_card_face(v)) << v;
+  for (int v : {0, 9, 48, 49, 59}) EXPECT_FALSE(has_card_face(v)) << v;
+  EXPECT_EQ(exchanged_card_value(27), 27);
+}
+
+TEST(TileConfig, SwitchesReturnToTheirDefaults) {
+  LayoutConfig.show_card_value_on_dark_gang = false;
+  LayoutConfig.custom_self_handcard_scale = 2.0;
+  reset_layout_config();
+  EXPECT_TRUE(LayoutConfig.show_card_value_on_dark_gang);
+  EXPECT_TRUE(LayoutConfig.show_heap_arrow);
+  EXPECT_TRUE(LayoutConfig.tile_hua_card);
+  EXPECT_FALSE(LayoutConfig.log_enable);
+  EXPECT_DOUBLE_EQ(LayoutConfig.custom_self_handcard_scale, 1.0);
+}
+
+}  // namespace
