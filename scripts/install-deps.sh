@@ -5,7 +5,7 @@ set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
-  libssl-dev libcpp-httplib-dev libcairo2-dev libpango1.0-dev fonts-noto-cjk
+  libssl-dev libcpp-httplib-dev libcairo2-dev libpango1.0-dev zlib1g-dev fonts-noto-cjk
 )
 missing=()
 for p in "${pkgs[@]}"; do
