@@ -17,7 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
-#include "client/frame/src/frame_layer.h"
+#include "client/frame/src/frame_interface.h"
 #include "client/frame/src/module.h"
 #include "client/frame/src/uilayer/frame_chat_player.h"
 #include "client/frame/src/uilayer/frame_gift_play.h"
@@ -149,9 +149,9 @@ struct LayoutTable {
     layout = &client::get_cards_3d_layout();
     layout->init(*root, kScreen, view.get(), 4, 17);
     layout->setSortCardsFunc([](client::CardList& c) { return c; });
-    client::LayoutConfig.show_heap_arrow = true;
-    client::LayoutConfig.tile_hua_card = true;
-    client::LayoutConfig.show_card_value_on_dark_gang = false;
+    client::LayoutConfig().show_heap_arrow = true;
+    client::LayoutConfig().tile_hua_card = true;
+    client::LayoutConfig().show_card_value_on_dark_gang = false;
     layout->setCornerCardValue({{35, client::CornerMarkGold}});
     for (int seat = U::left; seat <= U::up; ++seat) {
       layout->setHandCards(seat, seat == U::down ? client::CardList{11, 12, 13, 22, 23, 24, 35, 36, 38, 46, 35}
@@ -216,7 +216,7 @@ struct FramedTable {
     stage = sim::build_table(*scene, bench::scenario_table("table_midhand.json"), kScreen);
     stage->set_local_z_order(-1);
     // The game sets the frame's bubbles and gift points up with the table.
-    client::frame_layer& frame = *client::get_frame_layer();
+    client::frame_interface& frame = *client::get_frame_layer();
     Json places = Json::array();
     for (int view = 1; view <= 4; ++view) {
       places.push_back(Json{{"text_x", 200 * view}, {"text_y", 400}, {"em_x", 200 * view}, {"em_y", 400},
@@ -251,7 +251,7 @@ BENCHMARK(table_frame_still)->Name("table_frame_still/target:167us")->UseManualT
 void table_frame_busy(benchmark::State& state) {
   FramedTable t;
   client::cards_3d_layout& layout = client::get_cards_3d_layout();
-  client::frame_layer& frame = *client::get_frame_layer();
+  client::frame_interface& frame = *client::get_frame_layer();
   int frames = 0, discards = 0;
   // Untimed: what a busy table keeps starting, each as the one before it ends.
   auto keep_busy = [&] {

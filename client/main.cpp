@@ -8,6 +8,7 @@
 #include "client/frame/src/entry.h"
 #include "client/frame/src/error_handler.h"
 #include "host/module.h"
+#include "client/src/game/game_layer.h"
 
 extern "C" {
 
@@ -16,7 +17,10 @@ __attribute__((visibility("default"))) int tc_module_abi() { return host::kModul
 __attribute__((visibility("default"))) void* tc_module_load(host::Host* host, const char* table) {
   if (host == nullptr || table == nullptr || std::strcmp(table, host::kClientTable) != 0) return nullptr;
   void* answer = nullptr;
-  client::run_guarded("load", [&] { answer = client::load_client(*host); });
+  client::run_guarded("load", [&] {
+    answer = client::load_client(*host);
+    client::module_loader_velmar();
+  });
   return answer;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/actions.h"
 #include "engine/sprite_frame_cache.h"
+#include "client/frame/src/module.h"
 #include "client/src/Controls/3D/card_3d_widgets.h"
 #include "client/src/cards_3d_config.h"
 
@@ -193,5 +194,7 @@ double table_3d_layout::rightTableX() const { return _right_table_bg ? _right_ta
 engine::ImageView* table_3d_layout::glyph(int position) const { return at(_glyph, position); }
 engine::ImageView* table_3d_layout::highlight(int position) const { return at(_highlight, position); }
 engine::ImageView* table_3d_layout::light(int position) const { return at(_light, position); }
+
+table_3d_layout& get_table_3d_layout() { return client_module::get().slot<table_3d_layout>(); }
 
 }  // namespace client

@@ -77,4 +77,7 @@ class table_3d_layout {
   std::function<void()> _time_up;
 };
 
+// The loaded client's one table view (RuntimeError when no client is loaded).
+table_3d_layout& get_table_3d_layout();
+
 }  // namespace client

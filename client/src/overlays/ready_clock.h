@@ -1,0 +1,34 @@
+#pragma once
+// `ready_clock`: a badge that counts whole seconds down to 0 with a warning tick in each of the
+// last five seconds and, when asked, leaves the table at 0 (`game_event::on_start_time_over`).
+// The settlement window shows one; the game keeps another off screen as the table-lock timer.
+#include <memory>
+#include <optional>
+
+#include "engine/image_view.h"
+#include "engine/label.h"
+#include "client/frame/src/frame_tools.h"
+
+namespace client {
+
+class ready_clock : public engine::ImageView {
+ public:
+  // The size is not used.
+  static std::shared_ptr<ready_clock> create(VisibleSize size = {});
+  // Seconds above 0 start (or restart) the count; none or not above 0 hide and stop it.
+  void set_ready_clock(std::optional<int64_t> seconds, bool exit = false);
+
+  int64_t int_time() const { return int_time_; }
+  bool counting() const { return counting_; }
+  engine::LabelBMFont* clock_num() const { return clock_num_.get(); }
+  void update(double dt) override;
+
+ private:
+  std::shared_ptr<engine::LabelBMFont> clock_num_;
+  int64_t int_time_ = -1;
+  double fTimer_ = 0;
+  bool exit_ = false;
+  bool counting_ = false;
+};
+
+}  // namespace client

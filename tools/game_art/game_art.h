@@ -1,0 +1,60 @@
+#pragma once
+// What the table scene's placeholder art is made of, as lists the generator reads
+// (tools/game_art_gen.cpp). Each owner of the game keeps its own list in its own header (scene,
+// flow, claims, extras); the generator merges them, so two owners' additions never touch the same
+// lines. Names are the names the code asks for; sizes are design points.
+#include <string>
+#include <vector>
+
+namespace game_art {
+
+// A frame of an atlas. The caption is the word drawn on it (a button's label); without one the
+// frame shows its name.
+struct Frame {
+  std::string name;
+  int w = 0, h = 0;
+  std::string caption;
+};
+
+struct AtlasFrames {
+  std::string atlas;  // e.g. "resources/table.plist"
+  std::vector<Frame> frames;
+};
+
+// An image file of its own (drawn as a PNG of that size with its caption).
+struct Image {
+  std::string file;
+  int w = 0, h = 0;
+  std::string caption;
+};
+
+// A bitmap font: the characters it has glyphs for.
+struct Font {
+  std::string file;
+  std::string characters;
+};
+
+// An armature file of one armature and its movements, in index order; owners that list the same
+// file add the movements the others lack, after theirs.
+struct Movement {
+  std::string name;
+  double seconds = 1.0;
+  bool loop = false;
+};
+struct Armature {
+  std::string file;
+  std::string name;
+  std::vector<Movement> movements;
+};
+
+struct Art {
+  std::vector<AtlasFrames> atlases;
+  std::vector<Image> images;
+  std::vector<Font> fonts;
+  std::vector<Armature> armatures;
+};
+
+// The digits the number fonts need, with the signs the code writes.
+inline const char* const kDigits = "0123456789x:/+-.万";
+
+}  // namespace game_art
