@@ -129,7 +129,7 @@ void run_fresh(benchmark::State& state, std::array<double, N> (*work)(), const s
   }
   for (size_t i = 0; i < N; ++i) state.counters[names[i]] = parts[i].median();
   state.counters["counted_ms"] = total.median();
-  state.counters["target_ms"] = target_ms;
+  if (target_ms > 0) state.counters["target_ms"] = target_ms;
 }
 
 inline engine::Json scenario_table(const char* file) {

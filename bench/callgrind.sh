@@ -25,6 +25,7 @@ runs=(
   "table_frame_still|(anonymous namespace)::table_frame("
   "table_frame_busy|(anonymous namespace)::table_frame("
   "first_start|(anonymous namespace)::start_frame(;(anonymous namespace)::start_table_view(;(anonymous namespace)::start_layout_object("
+  "first_start_with_game|(anonymous namespace)::start_with_game(;client::frame_layer::init(;client::game_layer::init(;client::table_3d_layout::init(;client::cards_3d_layout::init("
   "first_picture|(anonymous namespace)::first_draw(;(anonymous namespace)::second_draw(;(anonymous namespace)::write_picture("
   "decode_hand_cards|client::S_HandCards::decode("
   "decode_game_finish|client::S_GameFinish::decode("
@@ -54,13 +55,13 @@ count_calls() {
   ' "$@"
 }
 
-printf "%-28s %-22s %8s %18s\n" "benchmark" "function" "calls" "instructions/call"
+printf "%-24s %-24s %8s %18s\n" "benchmark" "function" "calls" "instructions/call"
 for run in "${runs[@]}"; do
   IFS='|' read -r filter fns <<<"$run"
   dir="$out/$filter"
   mkdir -p "$dir"
   valgrind --tool=callgrind --callgrind-out-file="$dir/callgrind.out.%p" \
-    "$bin" --benchmark_filter="^$filter" --benchmark_min_time=0.2 >/dev/null 2>"$dir/valgrind.log" || {
+    "$bin" --benchmark_filter="^$filter(/|$)" --benchmark_min_time=0.2 >/dev/null 2>"$dir/valgrind.log" || {
     echo "$filter: valgrind failed, see $dir/valgrind.log" >&2
     continue
   }
@@ -68,11 +69,12 @@ for run in "${runs[@]}"; do
   for fn in "${fn_list[@]}"; do
     read -r calls ir < <(count_calls "$fn" "$dir"/callgrind.out.*)
     short=${fn#"(anonymous namespace)::"}
+    short=${short#"client::"}
     short=${short%"("}
     if [ "$calls" -gt 0 ]; then
-      printf "%-28s %-22s %8d %18d\n" "$filter" "$short" "$calls" $((ir / calls))
+      printf "%-24s %-24s %8d %18d\n" "$filter" "$short" "$calls" $((ir / calls))
     else
-      printf "%-28s %-22s %8s %18s\n" "$filter" "$short" "0" "-"
+      printf "%-24s %-24s %8s %18s\n" "$filter" "$short" "0" "-"
     fi
   done
 done

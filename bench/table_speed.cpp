@@ -21,9 +21,12 @@
 #include "client/frame/src/module.h"
 #include "client/frame/src/uilayer/frame_chat_player.h"
 #include "client/frame/src/uilayer/frame_gift_play.h"
+#include "client/frame/src/game_layer_base.h"
 #include "client/src/cards_3d_layout.h"
+#include "client/src/game/game_define.h"
 #include "client/src/game/game_protocol.h"
 #include "client/src/table_3d_layout.h"
+#include "client/src/table_scene_setup.h"
 #include "engine/director.h"
 #include "engine/render/renderer.h"
 #include "engine/scene.h"
@@ -40,37 +43,38 @@ constexpr engine::Size kScreen{1334, 750};
 
 // ---- the first start and the first picture, each in a fresh process -------------------------
 
-// The three parts of the start, each a function of its own for callgrind.
+// The parts of the start, each a function of its own for callgrind.
 [[gnu::noipa]] void start_frame(sim::SimHost& h) { h.init_client(); }
-[[gnu::noipa]] void start_table_view(client::table_3d_layout& view, engine::Node& centre) {
-  view.init(centre, kScreen, 0);
+[[gnu::noipa]] void start_table_view(engine::Node& centre) { client::get_table_3d_layout().init(centre, kScreen, 0); }
+[[gnu::noipa]] void start_layout_object(engine::Node& root) {
+  client::get_cards_3d_layout().init(root, kScreen, &client::get_table_3d_layout(), client::GAME_PLAYER,
+                                     client::MAX_HANDCARD_COUNT);
 }
-[[gnu::noipa]] void start_layout_object(client::table_3d_layout& view, engine::Node& root) {
-  client::get_cards_3d_layout().init(root, kScreen, &view, 4, 17);
-}
+[[gnu::noipa]] void start_with_game(sim::SimHost& h) { h.init_client(); }
 
 // Frame, table view and layout object, in milliseconds.
 std::array<double, 3> start_once() {
   bench::quiet();
   sim::SimHost h;
   bench::seat_table(h);
+  // The frame's own part: the table scene the module registered gives way to the minimal game, and
+  // the table view and the layout object are made here as the table scene makes them, below the
+  // frame's layers.
+  client::set_game_factory([] { return std::unique_ptr<client::game_layer_base>(); });
   const auto t0 = Clock::now();
   start_frame(h);
   const double frame = micros_since(t0);
-  // The table as the game lays it out: the view on a layer at the screen's centre, the layout
-  // object on a root at the lower-left corner, both below the frame's layers.
   const engine::ScenePtr& scene = engine::director().running_scene();
   auto centre = engine::Node::create();
   centre->set_position(kScreen.width / 2, kScreen.height / 2);
   scene->add_child(centre, -1);
   auto root = engine::Node::create();
   scene->add_child(root, -1);
-  client::table_3d_layout view;
   const auto t1 = Clock::now();
-  start_table_view(view, *centre);
+  start_table_view(*centre);
   const double table_view = micros_since(t1);
   const auto t2 = Clock::now();
-  start_layout_object(view, *root);
+  start_layout_object(*root);
   const double layout_object = micros_since(t2);
   return {frame / 1000, table_view / 1000, layout_object / 1000};
 }
@@ -79,6 +83,21 @@ void first_start(benchmark::State& state) {
   bench::run_fresh<3>(state, start_once, {"frame_ms", "table_view_ms", "layout_object_ms"}, {true, true, true}, 5);
 }
 BENCHMARK(first_start)->Name("first_start/target:5ms")->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+// The whole start as the host sees it: the frame with the table scene and the game's resources.
+std::array<double, 1> start_game_once() {
+  bench::quiet();
+  sim::SimHost h;
+  bench::seat_table(h);
+  const auto t = Clock::now();
+  start_with_game(h);
+  return {micros_since(t) / 1000};
+}
+
+void first_start_with_game(benchmark::State& state) {
+  bench::run_fresh<1>(state, start_game_once, {"start_ms"}, {true}, 0);
+}
+BENCHMARK(first_start_with_game)->Name("first_start_with_game/no_target")->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 [[gnu::noipa]] void first_draw(engine::render::Canvas& canvas, const engine::Node& scene) { canvas.draw(scene); }
 [[gnu::noipa]] void second_draw(engine::render::Canvas& canvas, const engine::Node& scene) { canvas.draw(scene); }
@@ -120,6 +139,36 @@ BENCHMARK(first_picture)->Name("first_picture/target:20ms")->UseManualTime()->It
 
 // ---- another seat's discard in the layout object ----------------------------------------------
 
+// The mid-hand table of the scenario table_midhand.json, laid on a layout object that is set up.
+void lay_mid_hand(client::cards_3d_layout& layout) {
+  namespace H = client::HandleType;
+  layout.setSortCardsFunc([](client::CardList& c) { return c; });
+  client::set_table_scene_switches(client::LayoutConfig());
+  layout.setCornerCardValue({{35, client::CornerMarkGold}});
+  struct seat_state {
+    int seat;
+    client::CardList hand, out, hua;
+    std::vector<client::HeapDescription> melds;
+  };
+  const seat_state seats[] = {
+      {U::down, {11, 12, 13, 22, 23, 24, 35, 36, 38, 46, 35}, {41, 19, 29, 42, 31, 47, 18}, {51, 53},
+       {{H::b_peng, 27, U::left}, {H::b_chi_left, 16, U::left}}},
+      {U::left, client::CardList(13, 0), {43, 11, 39, 21, 45, 17, 33, 28}, {52}, {{H::b_gang, 41, U::up}}},
+      {U::right, client::CardList(10, 0), {47, 12, 26, 44, 37, 14, 32}, {55, 55, 56},
+       {{H::b_chi_mid, 23, U::down}, {H::b_peng, 34, U::up}}},
+      {U::up, client::CardList(13, 0), {42, 15, 38, 21, 46, 13, 39, 25}, {57, 58, 54}, {{H::d_gang, 44, U::none}}},
+  };
+  for (const seat_state& s : seats) {
+    layout.setOutCards(s.seat, s.out);
+    layout.setHuaCards(s.seat, s.hua);
+    layout.setHeapCards(s.seat, s.melds);
+    layout.setHandCards(s.seat, s.hand);
+  }
+  layout.setHandCardsCanTouch(true);
+  layout.setHandCardsCanOut(true);
+  layout.showLastOutCardIndicator(U::up);
+}
+
 // The layout object of a loaded client on a running scene, the table mid-hand, with a host that
 // only holds and releases messages.
 struct LayoutTable {
@@ -147,18 +196,8 @@ struct LayoutTable {
     root = engine::Node::create();
     scene->add_child(root);
     layout = &client::get_cards_3d_layout();
-    layout->init(*root, kScreen, view.get(), 4, 17);
-    layout->setSortCardsFunc([](client::CardList& c) { return c; });
-    client::LayoutConfig().show_heap_arrow = true;
-    client::LayoutConfig().tile_hua_card = true;
-    client::LayoutConfig().show_card_value_on_dark_gang = false;
-    layout->setCornerCardValue({{35, client::CornerMarkGold}});
-    for (int seat = U::left; seat <= U::up; ++seat) {
-      layout->setHandCards(seat, seat == U::down ? client::CardList{11, 12, 13, 22, 23, 24, 35, 36, 38, 46, 35}
-                                                 : client::CardList(13, 0));
-      layout->setHeapCards(seat, {{client::HandleType::b_peng, 27, U::up}});
-      layout->setHuaCards(seat, {51, 53});
-    }
+    layout->init(*root, kScreen, view.get(), client::GAME_PLAYER, client::MAX_HANDCARD_COUNT);
+    lay_mid_hand(*layout);
   }
   ~LayoutTable() {
     layout->destroy();
@@ -200,11 +239,10 @@ BENCHMARK(other_discard_layout_half)->Name("other_discard_layout_half/target:16.
 
 // ---- a frame of the real table under the frame's layers ---------------------------------------
 
-// The client started by the simulated host, its frame's layers over the mid-hand table laid out by
-// the loaded client's own table view and layout object, as the scenario step "table" lays it out.
+// The client started by the simulated host: the table scene under the frame's layers, four players
+// seated, and the mid-hand table laid on the table scene's own layout object.
 struct FramedTable {
   sim::SimHost h;
-  engine::NodePtr stage;
 
   FramedTable() {
     bench::quiet();
@@ -212,10 +250,8 @@ struct FramedTable {
     h.init_client();
     for (int chair : {2, 0, 1, 3}) h.user_enter(chair);
     h.pump();
-    const engine::ScenePtr& scene = engine::director().running_scene();
-    stage = sim::build_table(*scene, bench::scenario_table("table_midhand.json"), kScreen);
-    stage->set_local_z_order(-1);
-    // The game sets the frame's bubbles and gift points up with the table.
+    lay_mid_hand(client::get_cards_3d_layout());
+    // The bubbles and gift points of the four seats.
     client::frame_interface& frame = *client::get_frame_layer();
     Json places = Json::array();
     for (int view = 1; view <= 4; ++view) {
@@ -229,7 +265,6 @@ struct FramedTable {
     engine::director().step(1.0 / 60);
   }
   ~FramedTable() {
-    stage.reset();
     if (h.client_loaded()) h.unload_client();
   }
 };
