@@ -73,17 +73,17 @@ void cards_3d_layout_files::initLayout(const std::string& folder, double visible
 void cards_3d_layout_files::readLayoutFromFile(const std::string& path, int slot) {
   check_slot(slot);
   // A missing file reads as the empty text.
-  readLayoutFromText(engine::FileUtils::instance().get_string_from_file(path), slot, path);
+  readLayoutFromText(engine::FileUtils::instance().get_string_from_file(path), path, slot);
 }
 
-void cards_3d_layout_files::readLayoutFromText(std::string_view text, int slot, std::string_view name) {
+void cards_3d_layout_files::readLayoutFromText(std::string_view text, const std::string& path, int slot) {
   check_slot(slot);
   layout_file file;
   if (!blank(text)) {
     if (auto read = read_layout_file(text, slot <= LayoutIndex::heap_top, _arts)) {
       file = std::move(*read);
     } else {
-      engine::log::print("layout file is not a JSON object: " + std::string(name));
+      engine::log::print("layout file is not a JSON object: " + path);
     }
   }
   _layout[slot] = std::move(file);
