@@ -337,14 +337,17 @@ void Node::visit(const VisitFn& fn, const Affine& parent_world, uint8_t parent_o
   // What reached this node, for the children that ignore its own opacity.
   const uint8_t pass_inherited = cascade_opacity_ ? parent_opacity : 255;
   const Color3B pass_color = cascade_color_ ? color : Color3B::WHITE;
-  // Children draw in z order; a local handle keeps each alive should fn change the tree.
+  // Children draw in z order. A hidden child is skipped with its subtree; a local handle keeps a
+  // shown one alive should fn change the tree.
   size_t i = 0;
   for (; i < children_.size() && children_[i]->local_z_order_ < 0; ++i) {
+    if (!children_[i]->visible_) continue;
     NodePtr c = children_[i];
     c->visit(fn, world, c->ignore_parent_opacity_ ? pass_inherited : pass_opacity, pass_color);
   }
   fn(VisitState{const_cast<Node&>(*this), world, opacity, color});
   for (; i < children_.size(); ++i) {
+    if (!children_[i]->visible_) continue;
     NodePtr c = children_[i];
     c->visit(fn, world, c->ignore_parent_opacity_ ? pass_inherited : pass_opacity, pass_color);
   }
