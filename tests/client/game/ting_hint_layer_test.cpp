@@ -168,7 +168,7 @@ TEST_F(TingHint, ATapClosesATimedShowAndTheSwitchAsksForTrustWithoutTicking) {
   h->pump();
   EXPECT_EQ(sent_count(MessageType::SUB_C_NO_TRUST), 1);
   EXPECT_TRUE(panel().auto_tick()->is_visible());
-  h->tap(100, 700);
+  h->tap(400, 560);
   h->pump();
   EXPECT_FALSE(panel().is_visible());
 }
