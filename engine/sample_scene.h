@@ -1,7 +1,7 @@
 #pragma once
 // The engine's sample scene: one of every widget, a skeletal and a frame animation, timers,
-// sounds and scripted touches, run on the virtual clock. The demo runs it until the real demo
-// exists; it also shows how the parts of the engine fit together.
+// sounds and scripted touches, run on the virtual clock. The demo's "sample" command runs it; it
+// shows how the parts of the engine fit together.
 #include <string>
 #include <vector>
 

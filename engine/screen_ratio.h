@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdint>
 
-namespace client {
+namespace engine {
 
 inline bool is_wider_than(double width, double height, int64_t ratio_w, int64_t ratio_h) {
   return std::llround(width) * ratio_h > std::llround(height) * ratio_w;
 }
 
-}  // namespace client
+}  // namespace engine

@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+# The include directions between the rooms (the README's layout section); names any offender.
+scripts/check-includes.sh
 # TC_JOBS bounds the build and test jobs (several checkouts building at once share one machine).
 jobs=${TC_JOBS:-$(nproc)}
 for preset in default asan; do

@@ -22,19 +22,11 @@
 #include "engine/sample_scene.h"
 #include "sim/scenario.h"
 #include "sim/table_picture.h"
-#if __has_include("sim/activity_host.h")
 #include "sim/activity_host.h"
-#define DEMO_HAS_ACTIVITY 1
-#endif
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "activity") == 0) {
-#ifdef DEMO_HAS_ACTIVITY
     return sim::activity_demo_command(std::cout, std::vector<std::string>(argv + 2, argv + argc));
-#else
-    std::cerr << "demo: the activity module is not part of this build\n";
-    return 2;
-#endif
   }
   if (argc >= 2 && std::strcmp(argv[1], "sample") == 0) {
     double seconds = argc >= 3 ? std::atof(argv[2]) : 4.0;

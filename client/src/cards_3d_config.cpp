@@ -1,10 +1,16 @@
 #include "client/src/cards_3d_config.h"
 
+#include "client/frame/src/module.h"
+
 namespace client {
 
-LayoutSwitches LayoutConfig;
-
-void reset_layout_config() { LayoutConfig = LayoutSwitches{}; }
+LayoutSwitches& LayoutConfig() {
+  if (client_module* module = client_module::current()) return module->slot<LayoutSwitches>();
+  // Widgets left over from a client that is gone read the defaults; nothing written here stays.
+  static LayoutSwitches unloaded;
+  unloaded = LayoutSwitches{};
+  return unloaded;
+}
 
 const std::map<int, int>& CardExchangeTable() {
   static const std::map<int, int> table;

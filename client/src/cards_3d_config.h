@@ -139,9 +139,9 @@ struct LayoutSwitches {
   bool show_chi_hint_mask = true;
 };
 
-// The one switches record of the loaded client; the module object puts the defaults back when the
-// client is loaded, so that every run starts from them.
-extern LayoutSwitches LayoutConfig;
-void reset_layout_config();
+// The switches record of the loaded client, a slot of its module object, so that every client
+// starts from the defaults. With no client loaded (widgets left over from one that is gone) it is
+// a record at the defaults that keeps nothing written to it.
+LayoutSwitches& LayoutConfig();
 
 }  // namespace client

@@ -7,7 +7,6 @@
 #include "engine/error.h"
 #include "engine/log.h"
 #include "engine/sprite_frame_cache.h"
-#include "client/frame/src/module.h"
 #include "engine/screen_ratio.h"
 #include "client/src/Controls/3D/card_3d_frames.h"
 #include "client/src/table_3d_layout.h"
@@ -101,7 +100,6 @@ cards_3d_layout::~cards_3d_layout() {
   stopFaceFade();
 }
 
-cards_3d_layout& get_cards_3d_layout() { return client_module::get().slot<cards_3d_layout>(); }
 
 engine::Node* cards_3d_layout::root() const {
   auto r = _view_root.lock();
@@ -206,7 +204,7 @@ void cards_3d_layout::init(engine::Node& root, engine::Size visible_size, const 
 void cards_3d_layout::initLayout(const std::string& folder, engine::Size visible_size, const table_3d_layout* table) {
   const double w = visible_size.width, h = visible_size.height;
   _layout.initLayout(folder, w, table ? table->leftTableX() : -w / 2, table ? table->rightTableX() : w / 2);
-  const double side = is_wider_than(w, h, 17, 9) ? 300 : 240;
+  const double side = engine::is_wider_than(w, h, 17, 9) ? 300 : 240;
   _handle_ani_pos[UserIndex::left] = {side, h / 2 + 150};
   _handle_ani_pos[UserIndex::down] = {w / 2, h > 0 ? 125 * (w + 800) / h : 0};
   _handle_ani_pos[UserIndex::right] = {w - side, h / 2 + 150};
@@ -512,7 +510,7 @@ void cards_3d_layout::redrawHeap(int seat) {
 void cards_3d_layout::redrawHua(int seat) {
   const CardList& hua = _logic.getCards(seat, LayoutCardsType::hua);
   int shown = 0;
-  if (LayoutConfig.tile_hua_card) {
+  if (LayoutConfig().tile_hua_card) {
     // Each distinct flower once, in the order of its first appearance, with a count mark.
     std::vector<std::pair<int, int>> groups;
     for (int v : hua) {

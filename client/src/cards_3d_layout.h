@@ -59,6 +59,12 @@ class cards_3d_layout {
   using FindCardInHandPositionFunc = CSelfCardsController::FindCardInHandPositionFunc;
   using HandleClickedFunc = std::function<void(const HandleResult& result)>;
   using SlotList = CSelfCardsController::SlotList;
+  // The hold of the host's message delivery while a discard flies, and its release; a flight
+  // keeps its own copy of the release, so it can give the hold back after its layout object went.
+  struct message_hold {
+    std::function<void()> pause;
+    std::function<void()> restore;
+  };
 
   // The claim animation and its movements.
   static constexpr std::string_view HandleAniFile = "dh_cpght.ExportJson";
@@ -94,6 +100,8 @@ class cards_3d_layout {
   // Callback setters: an empty function leaves the slot as it was.
   void setSortCardsFunc(SortCardsFunc func);
   void setOutCardEndFunc(OutCardEndFunc func);
+  // Without a hold nothing is held; the loaded client's layout object is handed the frame's.
+  void setMessageHold(message_hold hold) { _message_hold = std::move(hold); }
   void setOnConfigDarkGangFunc(DarkGangFunc func);
   void setOnAnyTouchEventFunc(AnyTouchEventFunc func);
   void setMoveCardOutFunc(CardValueFunc func);
@@ -258,6 +266,7 @@ class cards_3d_layout {
 
   SortCardsFunc _sort_cards_func;
   OutCardEndFunc _out_card_end_func;
+  message_hold _message_hold;
   std::shared_ptr<DarkGangFunc> _dark_gang_func;
   AnyTouchEventFunc _any_touch_func;
   CardValueFunc _move_card_out_func;
@@ -267,7 +276,8 @@ class cards_3d_layout {
   HandleClickedFunc _handle_clicked_func;
 };
 
-// The loaded client's one layout object (RuntimeError when no client is loaded).
+// The loaded client's one layout object, holding message delivery through the frame
+// (RuntimeError when no client is loaded).
 cards_3d_layout& get_cards_3d_layout();
 
 }  // namespace client

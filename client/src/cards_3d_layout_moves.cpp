@@ -9,8 +9,6 @@
 #include "engine/callback.h"
 #include "engine/error.h"
 #include "engine/log.h"
-#include "client/frame/src/frame_tools.h"
-#include "client/frame/src/module.h"
 #include "client/src/cards_3d_layout.h"
 
 namespace client {
@@ -18,12 +16,6 @@ namespace client {
 namespace {
 
 constexpr const char* kFaceFadeKey = "cards_3d_layout.face_fade";
-
-// The loaded client's host wrapper, or null while no client (or no wrapper) is there.
-frame_tools* loaded_frame_tools() {
-  client_module* module = client_module::current();
-  return module ? module->find<frame_tools>() : nullptr;
-}
 
 }  // namespace
 
@@ -38,15 +30,14 @@ struct cards_3d_layout::flight {
   int zorder = 0;
   engine::Vec2 place;      // the tile's own position
   engine::Vec2 end_point;  // the face's point, reported to the end callback
+  std::function<void()> restore;  // gives the message hold back
   bool done = false;
 
   ~flight() {
     if (done) return;
     done = true;
     restoreTile();
-    engine::call_guarded([] {
-      if (frame_tools* tools = loaded_frame_tools()) tools->restore_message();
-    });
+    if (restore) engine::call_guarded(restore);
   }
 
   void restoreTile() {
@@ -70,7 +61,7 @@ struct cards_3d_layout::flight {
         failed = std::current_exception();
       }
     }
-    get_frame_tools().restore_message();
+    if (restore) restore();
     if (failed) std::rethrow_exception(failed);
   }
 };
@@ -142,9 +133,10 @@ void cards_3d_layout::startFlight(int seat, const CTiledCard3DPtr& tile, engine:
   const bool vertical = seat == UserIndex::up || seat == UserIndex::down;
   const engine::Vec2 control = vertical ? engine::Vec2{start.x, place.y} : engine::Vec2{place.x, start.y};
 
-  get_frame_tools().pause_message();
+  if (_message_hold.pause) _message_hold.pause();
   auto f = std::make_shared<flight>();
   f->owner = this;
+  f->restore = _message_hold.restore;
   f->seat = seat;
   f->tile = tile;
   f->zorder = tile->local_z_order();
@@ -175,7 +167,7 @@ void cards_3d_layout::outCard(int seat, int value, std::optional<engine::Vec2> s
   if (!from) {
     if (auto last = getLastVisibleCardInfo(seat, LayoutCardsType::hand)) from = engine::Vec2{last->x, last->y};
   }
-  const bool insert = isSelfIndex(seat) && LayoutConfig.play_insert_card;
+  const bool insert = isSelfIndex(seat) && LayoutConfig().play_insert_card;
   if (insert) {
     const CardList& hand = _logic.getCards(seat, LayoutCardsType::hand);
     const int n = static_cast<int>(hand.size());
@@ -376,17 +368,17 @@ void cards_3d_layout::commonHandleAniFinished(int seat) {
 
 // ---- call log ----
 
-bool cards_3d_layout::logging() const { return LayoutConfig.log_enable || LayoutConfig.print_enable; }
+bool cards_3d_layout::logging() const { return LayoutConfig().log_enable || LayoutConfig().print_enable; }
 
 void cards_3d_layout::insertLog(std::string_view operation, const engine::Json& arguments) {
   if (!logging()) return;
   const std::string entry = "cards_3d_layout:" + std::string(operation) + ":\t" + dumpTab(arguments) + "\n";
-  if (LayoutConfig.print_enable) engine::log::print(entry);
-  if (LayoutConfig.log_enable) _log += entry;
+  if (LayoutConfig().print_enable) engine::log::print(entry);
+  if (LayoutConfig().log_enable) _log += entry;
 }
 
 void cards_3d_layout::printLog() const {
-  if (LayoutConfig.log_enable && !_log.empty()) engine::log::print(_log);
+  if (LayoutConfig().log_enable && !_log.empty()) engine::log::print(_log);
 }
 
 std::string cards_3d_layout::dumpTab(const engine::Json& record, int indent) {

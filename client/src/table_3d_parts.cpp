@@ -11,7 +11,7 @@ namespace client {
 table_geometry table_geometry_for(double W, double H, double left_image_w, double right_image_w) {
   table_geometry t;
   t.k = H / 750;
-  t.one_piece = is_wider_than(W, H, 17, 9);
+  t.one_piece = engine::is_wider_than(W, H, 17, 9);
   t.g = t.one_piece ? 260 * t.k : 0;
   t.wl = left_image_w * t.k;
   t.wr = right_image_w * t.k;

@@ -1,14 +1,10 @@
 #include "sim/game_messages.h"
 
-#if __has_include("client/src/game/game_protocol.h")
 #include "client/src/game/game_protocol.h"
-#define SIM_HAS_GAME_PROTOCOL 1
-#endif
 
 namespace sim {
 
-bool use_game_messages(StepRegistry& registry) {
-#ifdef SIM_HAS_GAME_PROTOCOL
+void use_game_messages(StepRegistry& registry) {
   MessageHooks hooks;
   hooks.id_of = [](std::string_view name) { return client::message_id(name); };
   hooks.name_of = [](int id) { return std::string(client::message_name(id)); };
@@ -22,11 +18,6 @@ bool use_game_messages(StepRegistry& registry) {
     }
   };
   registry.set_message_hooks(std::move(hooks));
-  return true;
-#else
-  (void)registry;
-  return false;
-#endif
 }
 
 }  // namespace sim

@@ -21,6 +21,8 @@
 #include "client/src/cards_3d_config.h"
 #include "client/src/cards_3d_layout.h"
 #include "client/src/table_3d_layout.h"
+#include "client/src/table_scene_setup.h"
+#include "host/host.h"
 
 namespace sim {
 
@@ -223,23 +225,36 @@ State read_state(const Json& st) {
   return s;
 }
 
+// A client loaded for tables drawn while none is: a host that offers nothing and the client's
+// module object on it. Stages laid out one after the other share it while any of them lives.
+struct StageClient {
+  host::Host host;
+  client::client_module module{host};
+};
+
+std::shared_ptr<StageClient> stage_client() {
+  static std::weak_ptr<StageClient> made;
+  auto shared = made.lock();
+  if (shared && &shared->module == client::client_module::current()) return shared;
+  if (client::client_module::current()) return nullptr;
+  shared = std::make_shared<StageClient>();
+  made = shared;
+  return shared;
+}
+
 }  // namespace
 
 // The table as the game sets it up: the table view on a layer at the screen's centre, and the
 // layout object on a root layer at the lower-left corner, both children of the stage, so that
-// everything the layout object made goes with the stage. With a client loaded the stage uses the
-// client's own layout object, the one the game and the hand hooks reach; without one (the demo's
-// picture command, the picture tests) it keeps a layout object of its own.
+// everything the layout object made goes with the stage. The stage uses the loaded client's layout
+// object and switches, the ones the game and the hand hooks reach; without a loaded client (the
+// demo's picture command, the picture tests) it loads one of its own, kept while the stage lives.
 class TableStage : public engine::Node {
  public:
   void build(const State& state, const engine::Size& visible) {
+    own_ = stage_client();
     module_ = client::client_module::current();
-    if (module_) {
-      layout_ = &client::get_cards_3d_layout();
-    } else {
-      own_ = std::make_unique<client::cards_3d_layout>();
-      layout_ = own_.get();
-    }
+    layout_ = &client::get_cards_3d_layout();
     client::cards_3d_layout& cards = *layout_;
 
     view_layer_ = engine::Node::create();
@@ -249,10 +264,7 @@ class TableStage : public engine::Node {
     root_ = engine::Node::create();
     add_child(root_);
     cards.init(*root_, visible, &view_, 4, kLargestHand);
-    // The three switches the game sets right after the set-up.
-    client::LayoutConfig.show_heap_arrow = true;
-    client::LayoutConfig.tile_hua_card = true;
-    client::LayoutConfig.show_card_value_on_dark_gang = false;
+    client::set_table_scene_switches(client::LayoutConfig());
 
     clock(state);
     if (state.gold) cards.setCornerCardValue({{state.gold, client::CornerMarkGold}});
@@ -278,7 +290,6 @@ class TableStage : public engine::Node {
 
   // The layout object in use, or null once the client that owned it has been unloaded.
   const client::cards_3d_layout* layout() const {
-    if (own_) return own_.get();
     const client::client_module* module = client::client_module::current();
     return module == module_ && module && module->find<client::cards_3d_layout>() == layout_ ? layout_ : nullptr;
   }
@@ -300,19 +311,20 @@ class TableStage : public engine::Node {
     if (st.countdown >= 0) view_.setTime(st.countdown, false);
   }
 
-  // The gold tile in the corner where the table scene shows it: a free laid tile of the layout
-  // object, moved inwards on a wide screen.
+  // The gold tile where the table scene shows it: a free laid tile of the layout object, with the
+  // frame's screen gap of a screen of that size.
   void gold_tile(client::cards_3d_layout& cards, int value, const engine::Size& visible) {
-    const double gap = client::is_wider_than(visible.width, visible.height, 17, 9) ? 60 : 0;
+    const double gap = engine::is_wider_than(visible.width, visible.height, 17, 9) ? 60 : 0;
+    const client::tile_place place = client::gold_tile_place(visible, gap);
     gold_ = cards.getNewHandCard(true);
-    gold_->set_position(visible.width - 48 - gap, visible.height - 160);
-    gold_->set_scale(0.8);
+    gold_->set_position(place.position);
+    gold_->set_scale(place.scale);
     add_child(gold_);
     gold_->showCard(value, client::CornerMarkGold);
   }
 
   client::table_3d_layout view_;
-  std::unique_ptr<client::cards_3d_layout> own_;
+  std::shared_ptr<StageClient> own_;
   const client::client_module* module_ = nullptr;
   client::cards_3d_layout* layout_ = nullptr;
   engine::NodePtr view_layer_, root_;

@@ -53,7 +53,6 @@ struct TablePicture : ::testing::Test {
     engine::SpriteFrameCache::instance().remove_all();
     engine::TextureCache::instance().remove_all();
     engine::render::clear_image_cache();
-    client::reset_layout_config();
   }
   void lay_out(const Json& state, double w, double h = 750) {
     engine::director().reset();

@@ -19,10 +19,11 @@ namespace {
 
 std::unique_ptr<client_module> g_loaded;
 
+// The frame object that `init` made: the entry callbacks make it, so they alone know its class.
 frame_layer& frame() {
-  frame_layer* f = get_frame_layer();
+  frame_interface* f = get_frame_layer();
   if (f == nullptr) throw engine::RuntimeError("frame object: not made (init has not run)");
-  return *f;
+  return static_cast<frame_layer&>(*f);
 }
 
 // Each callback forwards to the frame object under the guard named after it.
@@ -38,9 +39,11 @@ host::ClientCallbacks make_callbacks() {
     if (entry.m_frame_layer) throw engine::RuntimeError("init: the frame object exists already");
     const engine::Size& size = engine::director().visible_size();
     const VisibleSize visible{size.width, size.height};
-    entry.m_frame_layer = std::make_unique<frame_layer>();
+    auto made = std::make_unique<frame_layer>();
+    frame_layer& f = *made;
+    entry.m_frame_layer = std::move(made);
     try {
-      entry.m_frame_layer->init(std::move(layer), visible);
+      f.init(std::move(layer), visible);
     } catch (...) {
       // A frame whose start-up failed half-way is dropped with its layers and clock, and the
       // wrapper forgets it: later callbacks meet "not made" instead of a game that does not exist.
@@ -52,7 +55,7 @@ host::ClientCallbacks make_callbacks() {
   cb.destroy = guarded("destroy", [] {
     entry_state& entry = client_module::get().entry();
     if (entry.m_frame_layer) {
-      entry.m_frame_layer->destroy();
+      frame().destroy();
       entry.m_frame_layer.reset();
     }
     engine::BitmapFontCache::instance().remove_all();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "client/frame/src/frame_layer.h"
+#include "client/frame/src/frame_interface.h"
 #include "client/frame/src/frame_tools.h"
 #include "client/frame/src/module.h"
 #include "host/host.h"
@@ -74,7 +74,7 @@ void global_error_handler(const std::string& msg) noexcept {
         engine::log::print("error handler: the online log refused the report");
       }
     }
-    if (frame_layer* frame = module->entry().m_frame_layer.get()) {
+    if (frame_interface* frame = module->entry().m_frame_layer.get()) {
       try {
         frame->add_test_win_text(text);
       } catch (...) {

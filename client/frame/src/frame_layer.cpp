@@ -26,7 +26,7 @@
 #include "client/frame/src/uilayer/frame_redpack_rain.h"
 #include "client/frame/src/uilayer/frame_test_win.h"
 #include "client/frame/src/uilayer/frame_exit_win.h"
-#include "client/frame/src/uilayer/frame_windows.h"
+#include "client/frame/src/uilayer/frame_window.h"
 #include "client/frame_config/frame_config.h"
 
 namespace client {
@@ -57,7 +57,7 @@ frame_layer::~frame_layer() {
 
 void frame_layer::init(host::Layer layer, VisibleSize size) {
   if (!layer) throw engine::RuntimeError("frame_layer.init: no scene layer");
-  m_screenGap = is_wider_than(size.width, size.height, 17, 9) ? 60 : 0;
+  m_screenGap = engine::is_wider_than(size.width, size.height, 17, 9) ? 60 : 0;
   loadPlist();
   frame_tools& tools = get_frame_tools();
   tools.init(this, size);

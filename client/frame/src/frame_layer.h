@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/json.h"
+#include "client/frame/src/frame_interface.h"
 #include "client/frame/src/frame_tools.h"
 #include "host/entry.h"
 
@@ -44,10 +45,10 @@ inline constexpr int top = 5;
 inline constexpr int test_win = 6;
 }  // namespace LAYER_ZORDER
 
-class frame_layer {
+class frame_layer : public frame_interface {
  public:
   frame_layer();
-  ~frame_layer();
+  ~frame_layer() override;
   frame_layer(const frame_layer&) = delete;
   frame_layer& operator=(const frame_layer&) = delete;
 
@@ -78,47 +79,47 @@ class frame_layer {
 
   // The frame's back handling: the exit window while the table is free, else the question
   // whether to return to the hall.
-  void on_menu_btn_back();
+  void on_menu_btn_back() override;
   // Table chat at a view (1 to 4): a quick phrase below 1000, else an emotion.
-  void show_chat(int64_t view, int64_t chat);
+  void show_chat(int64_t view, int64_t chat) override;
   // Gift flights between two views (1 to 4).
-  void play_gift(int64_t view_from, int64_t view_to, int64_t gift_id, int64_t gift_count, double scale = 1);
+  void play_gift(int64_t view_from, int64_t view_to, int64_t gift_id, int64_t gift_count, double scale) override;
   // The debug text window, made once over everything (at start-up only when switched on).
   void start_test_win();
   // Prints the text and appends it to the debug text window when that window is open.
-  void add_test_win_text(const std::string& text);
+  void add_test_win_text(const std::string& text) override;
   // Closes the broke offers once the own gold is back (the offers are made on first use).
   void close_broke_win_with_gold_up();
 
-  double get_screen_gap() const { return m_screenGap; }
-  VisibleSize get_visible_size() const { return visibleSize; }
-  game_layer_base* game() const { return game_layer.get(); }
+  double get_screen_gap() const override { return m_screenGap; }
+  VisibleSize get_visible_size() const override { return visibleSize; }
+  game_layer_base* game() const override { return game_layer.get(); }
 
   // The layers, for the game's additions and for inspection.
   const std::shared_ptr<engine::Node>& get_main_layer() const { return main_layer; }
-  const std::shared_ptr<engine::Node>& get_bg_layout() const { return bg_layout; }
+  const std::shared_ptr<engine::Node>& get_bg_layout() const override { return bg_layout; }
   const std::shared_ptr<engine::Node>& get_game_layout() const { return game_Layout; }
-  const std::shared_ptr<engine::Node>& get_mid_layout() const { return game_window_middle_layout; }
-  const std::shared_ptr<engine::Node>& get_window_layout() const { return window_layout; }
-  const std::shared_ptr<engine::Node>& get_top_layout() const { return top_layout; }
+  const std::shared_ptr<engine::Node>& get_mid_layout() const override { return game_window_middle_layout; }
+  const std::shared_ptr<engine::Node>& get_window_layout() const override { return window_layout; }
+  const std::shared_ptr<engine::Node>& get_top_layout() const override { return top_layout; }
 
   // The frame's widgets (null before `init`), non-owning.
   frame_update_clock* clock() const { return update_clock.get(); }
-  frame_mid_ui* mid_ui() const { return ui_and_btn.get(); }
-  frame_gift_play* gift_player() const { return gift_play.get(); }
-  frame_chat_player* chat_player() const { return chat_play.get(); }
-  frame_redpack_rain_hint* redpack_rain_hint() const { return m_redpack_rain_hint.get(); }
-  frame_redpack_rain* redpack_rain() const { return m_redpack_rain.get(); }
+  frame_mid_ui* mid_ui() const override { return ui_and_btn.get(); }
+  frame_gift_play* gift_player() const override { return gift_play.get(); }
+  frame_chat_player* chat_player() const override { return chat_play.get(); }
+  frame_redpack_rain_hint* redpack_rain_hint() const override { return m_redpack_rain_hint.get(); }
+  frame_redpack_rain* redpack_rain() const override { return m_redpack_rain.get(); }
   frame_hint_win* hint_win() const { return m_hint_win.get(); }
   frame_exit_win* exit_win() const { return m_exit_win.get(); }
   frame_test_win* test_win() const { return m_test_win.get(); }
   frame_bugle_bar* bugle_bar() const { return m_bugle_bar.get(); }
 
   // The windows of the window layer, made on first use.
-  frame_hint_win& get_hint_win();
-  frame_exit_win& get_exit_win();
+  frame_hint_win& get_hint_win() override;
+  frame_exit_win& get_exit_win() override;
   // The window services (the frame's popups beyond the hint and exit windows), made on first use.
-  frame_window_services& windows();
+  frame_window_services& windows() override;
 
  private:
   double m_screenGap = 0;

@@ -6,14 +6,13 @@
 
 #include "engine/log.h"
 #include "client/frame/src/frame_config.h"
-#include "client/frame/src/frame_layer.h"
+#include "client/frame/src/frame_interface.h"
 #include "client/frame/src/frame_logic.h"
 #include "client/frame/src/frame_tools.h"
 #include "client/frame/src/frame_window_services.h"
 #include "client/frame/src/game_layer_base.h"
 #include "client/frame/src/module.h"
 #include "client/frame/src/uilayer/frame_redpack_rain.h"
-#include "client/frame/src/uilayer/frame_windows.h"
 #include "client/src/g_tools/game_tools.h"
 
 namespace client {
@@ -26,7 +25,7 @@ using game_tools::field_object;
 using game_tools::field_string;
 using game_tools::item_int;
 
-game_layer_base& game_of(frame_layer& frame) {
+game_layer_base& game_of(frame_interface& frame) {
   game_layer_base* game = frame.game();
   if (game == nullptr) throw engine::RuntimeError("frame message: no game");
   return *game;
@@ -64,7 +63,7 @@ constexpr int64_t kMostGifts = 1000;
 
 namespace frame_handlers {
 
-void on_frame_user_chat(frame_layer& frame, const Json& data) {
+void on_frame_user_chat(frame_interface& frame, const Json& data) {
   auto userid = field_int(data, "userid");
   auto id = field_int(data, "id");
   int64_t chair = chair_of(userid);
@@ -72,7 +71,7 @@ void on_frame_user_chat(frame_layer& frame, const Json& data) {
   game_of(frame).on_game_user_chat(*userid, chair_int(chair), *id);
 }
 
-void on_frame_game_kickout_ret(frame_layer& /*frame*/, const Json& data) {
+void on_frame_game_kickout_ret(frame_interface& /*frame*/, const Json& data) {
   auto flag = field_int(data, "flag");
   auto touserid = field_int(data, "touserid");
   if (const Json& msg = engine::json::get(data, "msg"); !msg.is_null()) {
@@ -95,7 +94,7 @@ void on_frame_game_kickout_ret(frame_layer& /*frame*/, const Json& data) {
   get_frame_tools().show_hinting(toast);
 }
 
-void on_frame_game_kickout_notice(frame_layer& /*frame*/, const Json& data) {
+void on_frame_game_kickout_notice(frame_interface& /*frame*/, const Json& data) {
   auto touserid = field_int(data, "touserid");
   if (!touserid || *touserid != get_frame_logic().get_self_user_id()) return;
   frame_tools& tools = get_frame_tools();
@@ -103,13 +102,13 @@ void on_frame_game_kickout_notice(frame_layer& /*frame*/, const Json& data) {
   tools.show_sysmessage_box("您已被踢人卡踢出房间", "提示", 0);
 }
 
-void on_frame_user_praise_ret(frame_layer& /*frame*/, const Json& data) {
+void on_frame_user_praise_ret(frame_interface& /*frame*/, const Json& data) {
   auto flag = field_int(data, "flag");
   if (flag == 1) get_frame_tools().show_hinting("您今日已给该用户点过赞了");
   if (flag == 0) get_frame_tools().show_hinting("点赞成功");
 }
 
-void on_frame_game_gift_ret(frame_layer& /*frame*/, const Json& data) {
+void on_frame_game_gift_ret(frame_interface& /*frame*/, const Json& data) {
   auto flag = field_int(data, "flag");
   auto msg = field_string(data, "msg");
   if (flag == 0 || !msg) return;
@@ -117,7 +116,7 @@ void on_frame_game_gift_ret(frame_layer& /*frame*/, const Json& data) {
   tools.show_hinting(tools.gbk_to_utf8(*msg));
 }
 
-void on_frame_game_gift_notice(frame_layer& frame, const Json& data) {
+void on_frame_game_gift_notice(frame_interface& frame, const Json& data) {
   int64_t from = field_int(data, "from").value_or(-1);
   int64_t to = field_int(data, "to").value_or(-1);
   int64_t gift_id = field_int(data, "gift_id").value_or(0);
@@ -137,7 +136,7 @@ void on_frame_game_gift_notice(frame_layer& frame, const Json& data) {
   get_frame_tools().call_event("update_gift_charm", Json{{"userid", from}, {"touserid", to}, {"charm", charm_value}});
 }
 
-void on_frame_game_check_awawd_ret(frame_layer& /*frame*/, const Json& data) {
+void on_frame_game_check_awawd_ret(frame_interface& /*frame*/, const Json& data) {
   const Json* award = field_object(data, "award");
   const Json* original = field_object(data, "original");
   const Json* headframe = field_object(data, "headframe");
@@ -165,7 +164,7 @@ void on_frame_game_check_awawd_ret(frame_layer& /*frame*/, const Json& data) {
   get_frame_tools().call_event("update_user_data", -1);
 }
 
-void on_frame_game_award_ret(frame_layer& frame, const Json& data) {
+void on_frame_game_award_ret(frame_interface& frame, const Json& data) {
   auto flag = field_int(data, "flag");
   auto type = field_int(data, "type");
   get_frame_tools().add_test_win_text("on_frame_game_award_ret:" + (type ? std::to_string(*type) : std::string("nil")));
@@ -174,7 +173,7 @@ void on_frame_game_award_ret(frame_layer& frame, const Json& data) {
   frame.windows().open_relief_hint(type.value_or(0));
 }
 
-void on_frame_game_result_notice(frame_layer& /*frame*/, const Json& data) {
+void on_frame_game_result_notice(frame_interface& /*frame*/, const Json& data) {
   for (const char* key : {"userid", "gold_change", "free_tax_deducted"}) {
     if (const Json* list = field_array(data, key)) {
       for (const auto& item : *list) item_int(item, key);
@@ -184,14 +183,14 @@ void on_frame_game_result_notice(frame_layer& /*frame*/, const Json& data) {
   get_frame_tools().call_event("frame_game_result");
 }
 
-void on_frame_game_user_come(frame_layer& /*frame*/, const Json& data) {
+void on_frame_game_user_come(frame_interface& /*frame*/, const Json& data) {
   int64_t userid = field_int(data, "userid").value_or(0);
   int64_t headframe = field_int(data, "headframeid").value_or(0);
   get_frame_logic().set_user_head_frame_id(userid, headframe);
   get_frame_tools().call_event("update_user_data", userid);
 }
 
-void on_frame_broke_guide_ret(frame_layer& frame, const Json& data) {
+void on_frame_broke_guide_ret(frame_interface& frame, const Json& data) {
   auto type = field_int(data, "type");
   const Json* list = field_array(data, "list");
   frame_tools& tools = get_frame_tools();
@@ -204,7 +203,7 @@ void on_frame_broke_guide_ret(frame_layer& frame, const Json& data) {
   get_frame_logic().set_broke_guide_info(data);
 }
 
-void on_frame_lose_refund_ret(frame_layer& frame, const Json& data) {
+void on_frame_lose_refund_ret(frame_interface& frame, const Json& data) {
   frame_tools& tools = get_frame_tools();
   if ((tools.get_module_mask2() & FRAME_MASK_MODULE2::MASK_MODULE2_FAITHTFAIL) == 0) return;
   const Json* cost = field_array(data, "cost");
@@ -218,7 +217,7 @@ void on_frame_lose_refund_ret(frame_layer& frame, const Json& data) {
   frame.windows().open_lose_compensate(*times_left, gold, ingots, price, *key);
 }
 
-void on_frame_oracle_ret(frame_layer& /*frame*/, const Json& data) {
+void on_frame_oracle_ret(frame_interface& /*frame*/, const Json& data) {
   frame_tools& tools = get_frame_tools();
   if ((tools.get_module_mask2() & FRAME_MASK_MODULE2::MASK_MODULE2_ORACLE) == 0) return;
   auto gold = field_int(data, "gold");
@@ -226,7 +225,7 @@ void on_frame_oracle_ret(frame_layer& /*frame*/, const Json& data) {
   tools.call_event("oracle_gold_ani", *gold);
 }
 
-void on_redpack_rain(frame_layer& frame, const std::string& text) {
+void on_redpack_rain(frame_interface& frame, const std::string& text) {
   Json data = game_tools::decode_record(text, "red-packet push");
   auto status = field_int(data, "status");
   if (status == 0) {
@@ -242,7 +241,7 @@ void on_redpack_rain(frame_layer& frame, const std::string& text) {
   }
 }
 
-void on_redpack_res(frame_layer& /*frame*/, const std::string& text) {
+void on_redpack_res(frame_interface& /*frame*/, const std::string& text) {
   Json data = game_tools::decode_record(text, "red-packet result");
   auto result = field_int(data, "result");
   auto message = field_string(data, "message");
@@ -257,7 +256,7 @@ void on_redpack_res(frame_layer& /*frame*/, const std::string& text) {
 
 }  // namespace frame_handlers
 
-void dispatch_frame_message(frame_layer& frame, int id, const std::string& data) {
+void dispatch_frame_message(frame_interface& frame, int id, const std::string& data) {
   if (!is_frame_message(id)) {
     game_of(frame).on_game_message(id, data);
     return;
@@ -290,7 +289,7 @@ void dispatch_frame_message(frame_layer& frame, int id, const std::string& data)
   }
 }
 
-void dispatch_push_data(frame_layer& frame, int param_id, const std::string& param_data) {
+void dispatch_push_data(frame_interface& frame, int param_id, const std::string& param_data) {
   if (param_id == PUSH_DATA::SUB_PUSH_REDPACK) {
     engine::log::print("SUB_PUSH_REDPACK:" + param_data);
     frame_handlers::on_redpack_rain(frame, param_data);
@@ -301,7 +300,7 @@ void dispatch_push_data(frame_layer& frame, int param_id, const std::string& par
   game_of(frame).on_push_data(param_id, param_data);
 }
 
-void dispatch_push_lobby_data(frame_layer& frame, const std::string& param_id, int64_t userid,
+void dispatch_push_lobby_data(frame_interface& frame, const std::string& param_id, int64_t userid,
                               const std::string& param_data) {
   if (param_id != "MSM_CALLBACK_SHARE") return;
   game_layer_base& game = game_of(frame);

@@ -86,7 +86,7 @@ frame_tools::~frame_tools() = default;
 
 // ---- start-up and the tick ----
 
-void frame_tools::init(frame_layer* frame, VisibleSize visible_size) {
+void frame_tools::init(frame_interface* frame, VisibleSize visible_size) {
   frame_ = frame;
   events_ = std::make_unique<frame_event_switch>();
   events_->init();

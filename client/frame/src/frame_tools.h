@@ -30,7 +30,7 @@ class Button;
 
 namespace client {
 
-class frame_layer;
+class frame_interface;
 class frame_logic;
 class frame_event_switch;
 class frame_task_win;
@@ -55,11 +55,11 @@ class frame_tools {
 
   // Keeps the frame object and the visible size, makes the event registry, takes the snapshot of
   // offered host functions and resets the chat cool-down.
-  void init(frame_layer* frame, VisibleSize visible_size);
+  void init(frame_interface* frame, VisibleSize visible_size);
   // The one-second tick (the frame's fan-out calls it last): counts the chat cool-down down.
   void update();
   VisibleSize get_visibleSize() const { return visible_size_; }
-  frame_layer* frame() const { return frame_; }
+  frame_interface* frame() const { return frame_; }
   // The event registry made by `init` (null before).
   frame_event_switch* event_switch() const { return events_.get(); }
   // Whether the host offered `name` at `init`; only the names of the presence table are looked for.
@@ -338,7 +338,7 @@ class frame_tools {
  private:
   host::Host& host_;
   const frame_logic* logic_ = nullptr;
-  frame_layer* frame_ = nullptr;
+  frame_interface* frame_ = nullptr;
   std::unique_ptr<frame_event_switch> events_;
   VisibleSize visible_size_;
   host::PresenceTable presence_;

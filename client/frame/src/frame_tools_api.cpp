@@ -11,7 +11,7 @@
 #include "engine/node.h"
 #include "engine/sound.h"
 #include "client/frame/src/frame_config.h"
-#include "client/frame/src/frame_layer.h"
+#include "client/frame/src/frame_interface.h"
 #include "client/frame/src/frame_logic.h"
 #include "client/frame/src/frame_tools.h"
 #include "client/frame/src/module.h"
@@ -21,7 +21,6 @@
 #include "client/frame/src/uilayer/frame_mid_ui.h"
 #include "client/frame/src/uilayer/frame_redpack_rain.h"
 #include "client/frame/src/uilayer/frame_task_win.h"
-#include "client/frame/src/uilayer/frame_windows.h"
 #include "client/frame_config/frame_config.h"
 #include "client/src/g_tools/game_tools.h"
 
@@ -30,7 +29,7 @@ namespace {
 
 using engine::Json;
 
-frame_layer& frame_of(frame_layer* frame) {
+frame_interface& frame_of(frame_interface* frame) {
   if (frame == nullptr) throw engine::RuntimeError("frame_tools: no frame object");
   return *frame;
 }

@@ -5,7 +5,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "client/frame/src/frame_config.h"
-#include "client/frame/src/frame_layer.h"
+#include "client/frame/src/frame_interface.h"
 #include "client/frame/src/frame_logic.h"
 #include "client/frame/src/module.h"
 #include "client/frame/src/uilayer/frame_broke_win.h"
@@ -23,7 +23,6 @@
 #include "client/frame/src/uilayer/frame_user_info_other.h"
 #include "client/frame/src/uilayer/frame_user_info_other_detail.h"
 #include "client/frame/src/uilayer/frame_user_info_self.h"
-#include "client/frame/src/uilayer/frame_windows.h"
 #include "client/frame_config/frame_config.h"
 
 namespace client {
@@ -36,7 +35,7 @@ constexpr const char* kBrokeTitle = "金币不足";
 
 }  // namespace
 
-frame_window_services::frame_window_services(frame_layer& frame) : frame_(frame) {}
+frame_window_services::frame_window_services(frame_interface& frame) : frame_(frame) {}
 frame_window_services::~frame_window_services() = default;
 
 engine::Vec2 frame_window_services::centre() const {

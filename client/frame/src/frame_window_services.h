@@ -20,7 +20,7 @@ class ImageView;
 
 namespace client {
 
-class frame_layer;
+class frame_interface;
 class frame_config_win;
 class frame_user_info_self;
 class frame_user_info_other;
@@ -36,7 +36,7 @@ class frame_lose_compensate;
 
 class frame_window_services {
  public:
-  explicit frame_window_services(frame_layer& frame);
+  explicit frame_window_services(frame_interface& frame);
   ~frame_window_services();
   frame_window_services(const frame_window_services&) = delete;
   frame_window_services& operator=(const frame_window_services&) = delete;
@@ -125,7 +125,7 @@ class frame_window_services {
   void hide_other_windows(std::optional<int64_t> except);
   void simple_shop_broke() const;
 
-  frame_layer& frame_;
+  frame_interface& frame_;
   std::shared_ptr<frame_config_win> config_win_;
   std::shared_ptr<frame_user_info_self> user_info_self_;
   std::vector<std::shared_ptr<frame_user_info_other>> user_info_other_list_;  // slot chair + 1

@@ -1,14 +1,14 @@
 #include "client/frame/src/game_layer_base.h"
 
-#include "client/frame/src/frame_layer.h"
+#include "client/frame/src/frame_interface.h"
 #include "client/frame/src/frame_tools.h"
 #include "client/frame/src/module.h"
 
 namespace client {
 namespace {
 
-frame_layer& frame() {
-  frame_layer* f = get_frame_layer();
+frame_interface& frame() {
+  frame_interface* f = get_frame_layer();
   if (f == nullptr) throw engine::RuntimeError("game_layer_base: no frame object");
   return *f;
 }

@@ -1,11 +1,12 @@
 #include "client/frame/src/module.h"
 
 #include "engine/log.h"
-#include "client/frame/src/frame_layer.h"
+#include "client/frame/src/frame_interface.h"
 #include "client/frame/src/frame_logic.h"
 #include "client/frame/src/frame_tools.h"
 #include "client/frame/src/tools/frame_event_switch.h"
-#include "client/src/cards_3d_config.h"
+#include "client/src/g_tools/control_tools.h"
+#include "host/host.h"
 
 namespace client {
 namespace {
@@ -15,13 +16,13 @@ client_module* g_current = nullptr;
 client_module::client_module(host::Host& host) : host_(host) {
   if (g_current != nullptr) throw engine::RuntimeError("client module: already loaded");
   g_current = this;
+  control_tools::use_host_widgets(&host.widgets);
   try {
-    // The tile table's switches are one process-wide record: each loaded client starts from its defaults.
-    reset_layout_config();
     // The frame state first: the wrapper falls back on it for the own chair and user id.
     frame_logic& logic = slot<frame_logic>();
     slot<frame_tools>([&logic](client_module& m) { return std::make_unique<frame_tools>(m.host(), &logic); });
   } catch (...) {
+    control_tools::use_host_widgets(nullptr);
     g_current = nullptr;
     throw;
   }
@@ -38,6 +39,7 @@ client_module::~client_module() {
     slots_.pop_back();
     object.reset();
   }
+  control_tools::use_host_widgets(nullptr);
   g_current = nullptr;
 }
 
@@ -60,7 +62,7 @@ frame_logic& get_frame_logic() {
   return *logic;
 }
 
-frame_layer* get_frame_layer() {
+frame_interface* get_frame_layer() {
   client_module* m = client_module::current();
   return m == nullptr ? nullptr : m->entry().m_frame_layer.get();
 }

@@ -26,11 +26,11 @@ namespace client {
 
 class frame_tools;
 class frame_logic;
-class frame_layer;
+class frame_interface;
 
 // What the entry module keeps between callbacks.
 struct entry_state {
-  std::unique_ptr<frame_layer> m_frame_layer;          // made by `init`
+  std::unique_ptr<frame_interface> m_frame_layer;      // made by `init`
   std::shared_ptr<engine::Node> g_room_screenshot;     // handed over by `initScreenshot`
   std::optional<std::string> m_debug_md5;              // digest of the last reported error
 };
@@ -97,6 +97,6 @@ frame_logic& get_frame_logic();
 // nothing when the wrapper has no registry yet.
 void call_frame_event(std::string_view name, const engine::Json& data = nullptr);
 // The frame object while it exists (between the entry callbacks `init` and `destroy`), else null.
-frame_layer* get_frame_layer();
+frame_interface* get_frame_layer();
 
 }  // namespace client

@@ -4,19 +4,16 @@
 
 #include "engine/error.h"
 #include "engine/host_widgets.h"
-#include "client/frame/src/module.h"
 #include "host/host.h"
 #include "client/src/g_tools/UILabelEx2.h"
 
 namespace client::control_tools {
 namespace {
 
-// Whether the host offers one of its widget classes. Outside a loaded client (tools, unit tests of
-// single widgets) the engine's own classes stand in for the host's.
-bool host_offers(std::string_view widget_class) {
-  client_module* module = client_module::current();
-  return module == nullptr || module->host().widgets.offers(widget_class);
-}
+const host::WidgetClasses* g_offered = nullptr;
+
+// Whether the host offers one of its widget classes.
+bool host_offers(std::string_view widget_class) { return g_offered == nullptr || g_offered->offers(widget_class); }
 
 engine::TextureResType source_kind(Options& o) {
   if (!o.ctype) o.ctype = CTYPE_FILE;
@@ -43,6 +40,8 @@ void apply_scale9_and_common(W& widget, const Options& o) {
 }
 
 }  // namespace
+
+void use_host_widgets(const host::WidgetClasses* offered) { g_offered = offered; }
 
 std::shared_ptr<engine::Button> newBtn(Options& o) {
   bool small = o.small.value_or(false) && host_offers("UIButtonExSmall");

@@ -14,11 +14,20 @@
 #include "engine/math.h"
 #include "engine/scroll_view.h"
 
+namespace host {
+struct WidgetClasses;
+}
+
 namespace client {
 
 class UILabelEx2;
 
 namespace control_tools {
+
+// The host's widget classes the factories may make: the module object of a loaded client hands its
+// host's record here and takes it back (null) when it goes. Without one (tools, tests of single
+// widgets) the engine's own classes stand in for the host's.
+void use_host_widgets(const host::WidgetClasses* offered);
 
 // Image source kinds of `ctype`.
 inline constexpr int CTYPE_FILE = 0;   // an image file

@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "client/frame/src/frame_tools.h"
-#include "client/frame/src/module.h"
+#include "engine/error.h"
 
 namespace client::game_tools {
 namespace {
@@ -126,15 +125,6 @@ int64_t item_int(const engine::Json& item, std::string_view what) {
   if (!n) throw engine::RuntimeError(std::string(what) + ": an entry is not an integer");
   return *n;
 }
-
-int64_t switch_to_view_id(int64_t chair) {
-  int64_t view = get_frame_tools().switch_to_view_id(chair);
-  return view == 0 ? 4 : view;
-}
-
-int64_t switch_to_chair_id(int64_t view) { return get_frame_tools().switch_to_chair_id(view == 4 ? 0 : view); }
-
-void send_data(int64_t id, const engine::Json& payload) { get_frame_tools().send_data(id, payload); }
 
 std::string number_text(double value) {
   char text[32];

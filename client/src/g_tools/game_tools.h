@@ -32,13 +32,6 @@ const engine::Json* field_object(const engine::Json& obj, std::string_view key);
 // An integer entry of a list; RuntimeError naming `what` for anything else.
 int64_t item_int(const engine::Json& item, std::string_view what);
 
-// The host's view of a chair, counted 1 to 4 (the host's view 0 answered as 4).
-int64_t switch_to_view_id(int64_t chair);
-// The host's chair of a view 1 to 4 (view 4 asked for as 0).
-int64_t switch_to_chair_id(int64_t view);
-// The same as `send_data` of `frame_tools`.
-void send_data(int64_t id, const engine::Json& payload);
-
 // A number as texts write it: the shortest decimal form with up to 14 significant digits.
 std::string number_text(double value);
 

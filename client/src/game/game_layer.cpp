@@ -145,7 +145,7 @@ void game_layer::init(host::Layer layer, VisibleSize visibleSize) {
   s.scale_height = visibleSize.height / 750.0;
   s.HAND_CARD_SCALE = visibleSize.width / 1334.0 * 1.05;
   s.fill_remain_card_count(11, 68, 4);
-  s.screenGap = is_wider_than(visibleSize.width, visibleSize.height, 17, 9) ? 60 : 0;
+  s.screenGap = engine::is_wider_than(visibleSize.width, visibleSize.height, 17, 9) ? 60 : 0;
 
   init_back_ground(visibleSize);
   init_card_layer(visibleSize);

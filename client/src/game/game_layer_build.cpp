@@ -28,6 +28,7 @@
 #include "client/src/overlays/ting_hint_layer.h"
 #include "client/src/overlays/winning_streak.h"
 #include "client/src/table_3d_layout.h"
+#include "client/src/table_scene_setup.h"
 
 namespace client {
 namespace {
@@ -139,9 +140,7 @@ void game_layer::init_card_layer(VisibleSize size) {
   layer()->add_child(s._3d_card_layer);
   cards_3d_layout& cards = get_cards_3d_layout();
   cards.init(*s._3d_card_layer, size, &get_table_3d_layout(), GAME_PLAYER, MAX_HANDCARD_COUNT);
-  LayoutConfig.show_heap_arrow = true;
-  LayoutConfig.tile_hua_card = true;
-  LayoutConfig.show_card_value_on_dark_gang = false;
+  set_table_scene_switches(LayoutConfig());
 
   // The card layer registers its own callbacks on the layout object; the game's two follow.
   s.card_layer = card_layer::create(size);
@@ -242,8 +241,9 @@ void game_layer::init_game_time(VisibleSize size) {
   s.caishen_bg->ignore_content_adapt_with_size(false);
   s.caishen_bg->set_content_size(engine::Size{70, 91});
   s.caishen_img = get_cards_3d_layout().getNewHandCard(true);
-  s.caishen_img->set_position(W - 48 - G, H - 160);
-  s.caishen_img->set_scale(0.8);
+  const tile_place gold = gold_tile_place(engine::Size{W, H}, G);
+  s.caishen_img->set_position(gold.position);
+  s.caishen_img->set_scale(gold.scale);
   s.caishen_img->showCard(11);
   s.caishen_img->set_visible(false);
   s.caishen_layer->add_child(s.caishen_img);

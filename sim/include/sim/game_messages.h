@@ -6,7 +6,7 @@
 
 namespace sim {
 
-// Gives `registry` the game messages' names and checks; false when this build has no game protocol.
-bool use_game_messages(StepRegistry& registry);
+// Gives `registry` the game messages' names and checks.
+void use_game_messages(StepRegistry& registry);
 
 }  // namespace sim

@@ -26,7 +26,6 @@
 #include "client/frame/src/uilayer/frame_user_info_other.h"
 #include "client/frame/src/uilayer/frame_user_info_other_detail.h"
 #include "client/frame/src/uilayer/frame_user_info_self.h"
-#include "client/frame/src/uilayer/frame_windows.h"
 #include "client/frame_config/frame_config.h"
 #include "tests/client/frame/frame_sim_fixture.h"
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "client/frame/src/uilayer/frame_config_win.h"
-#include "client/frame/src/uilayer/frame_windows.h"
 #include "tests/client/frame/frame_sim_fixture.h"
 
 namespace client::testing {

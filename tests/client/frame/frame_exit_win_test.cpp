@@ -12,7 +12,6 @@
 #include "client/frame/src/frame_config.h"
 #include "client/frame/src/tools/frame_random.h"
 #include "client/frame/src/uilayer/frame_exit_win.h"
-#include "client/frame/src/uilayer/frame_windows.h"
 #include "tests/client/frame/frame_sim_fixture.h"
 
 namespace client::testing {

@@ -14,7 +14,6 @@
 #include "client/frame/src/uilayer/frame_finish_base.h"
 #include "client/frame/src/uilayer/frame_report_win.h"
 #include "client/frame/src/uilayer/frame_task_win.h"
-#include "client/frame/src/uilayer/frame_windows.h"
 #include "tests/client/frame/frame_sim_fixture.h"
 
 namespace client::testing {

@@ -7,7 +7,6 @@
 
 #include "engine/sound.h"
 #include "client/frame/src/uilayer/frame_hint_win.h"
-#include "client/frame/src/uilayer/frame_windows.h"
 #include "tests/client/frame/frame_sim_fixture.h"
 
 namespace client::testing {

@@ -27,7 +27,9 @@
 #include "client/frame/src/uilayer/frame_mid_ui.h"
 #include "client/frame/src/uilayer/frame_redpack_rain.h"
 #include "client/frame/src/uilayer/frame_exit_win.h"
-#include "client/frame/src/uilayer/frame_windows.h"
+#include "client/frame/src/uilayer/frame_config_win.h"
+#include "client/frame/src/uilayer/frame_lose_compensate.h"
+#include "client/frame/src/uilayer/frame_window.h"
 #include "tests/client/frame/frame_core_fixture.h"
 
 namespace client {
@@ -118,7 +120,7 @@ class FrameLayerTest : public ::testing::Test {
     });
     cb->init(host_layer);
     ASSERT_NE(get_frame_layer(), nullptr);
-    frame = get_frame_layer();
+    frame = static_cast<frame_layer*>(get_frame_layer());
   }
 
   void TearDown() override {

@@ -9,7 +9,7 @@
 #include "client/frame/src/frame_config.h"
 #include "client/frame/src/uilayer/frame_label_ex.h"
 #include "client/frame/src/uilayer/frame_lose_compensate.h"
-#include "client/frame/src/uilayer/frame_windows.h"
+#include "client/frame/src/uilayer/frame_ingot_hint.h"
 #include "tests/client/frame/frame_sim_fixture.h"
 
 namespace client::testing {

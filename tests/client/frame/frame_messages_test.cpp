@@ -12,7 +12,6 @@
 #include "client/frame/src/uilayer/frame_lose_compensate.h"
 #include "client/frame/src/uilayer/frame_redpack_rain.h"
 #include "client/frame/src/uilayer/frame_relief_hint.h"
-#include "client/frame/src/uilayer/frame_windows.h"
 #include "tests/client/frame/frame_sim_fixture.h"
 #include "sim/text.h"
 

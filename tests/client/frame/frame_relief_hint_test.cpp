@@ -6,7 +6,6 @@
 
 #include "client/frame/src/frame_config.h"
 #include "client/frame/src/uilayer/frame_relief_hint.h"
-#include "client/frame/src/uilayer/frame_windows.h"
 #include "tests/client/frame/frame_sim_fixture.h"
 
 namespace client::testing {

@@ -10,7 +10,6 @@
 #include "client/frame/src/frame_config.h"
 #include "client/frame/src/tools/UILabelEx3.h"
 #include "client/frame/src/uilayer/frame_report_win.h"
-#include "client/frame/src/uilayer/frame_windows.h"
 #include "tests/client/frame/frame_sim_fixture.h"
 
 namespace client::testing {

@@ -18,7 +18,6 @@
 #include "client/frame/src/uilayer/frame_chat_player.h"
 #include "client/frame/src/uilayer/frame_gift_play.h"
 #include "client/frame/src/uilayer/frame_mid_ui.h"
-#include "client/frame/src/uilayer/frame_windows.h"
 #include "sim/sim_host.h"
 
 namespace client::testing {
@@ -127,7 +126,7 @@ class FrameSimTest : public ::testing::Test {
     return out;
   }
 
-  frame_layer& frame() { return *get_frame_layer(); }
+  frame_layer& frame() { return static_cast<frame_layer&>(*get_frame_layer()); }
   frame_window_services& windows() { return frame().windows(); }
   frame_logic& logic() { return get_frame_logic(); }
 

@@ -11,7 +11,6 @@
 #include "client/frame/src/module.h"
 #include "client/frame/src/uilayer/frame_hint_win.h"
 #include "client/frame/src/uilayer/frame_mid_ui.h"
-#include "client/frame/src/uilayer/frame_windows.h"
 #include "sim/sim_host.h"
 
 namespace client {
@@ -33,6 +32,7 @@ class FrameThroughSimHost : public ::testing::Test {
   }
 
   size_t online_log_lines() const { return h.log().count("write_online_logs"); }
+  static frame_layer& frame() { return static_cast<frame_layer&>(*get_frame_layer()); }
 
   sim::SimHost h;
   host::Layer layer;
@@ -49,7 +49,7 @@ TEST_F(FrameThroughSimHost, StartsTicksAndTearsDownCleanly) {
   EXPECT_EQ(get_frame_logic().get_gift_info(), (std::vector<double>{1, 2}));
 
   h.advance(3.05);
-  EXPECT_EQ(get_frame_layer()->mid_ui()->update_count(), 1);  // three ticks: checked at the first
+  EXPECT_EQ(frame().mid_ui()->update_count(), 1);  // three ticks: checked at the first
 
   h.back_key();  // the hint window, with its touch-swallowing backdrop
   h.unload_client();  // destroy, then the module goes
@@ -78,9 +78,9 @@ TEST_F(FrameThroughSimHost, TheOwnPlayerIsTheHostsOwnChairAndNicknamesArriveInUt
   // The game takes the back key and asks by the host's table status, which a hand sets.
   get_frame_tools().set_game_status(1);
   h.back_key();  // while playing: the question, not the exit window
-  ASSERT_NE(get_frame_layer()->hint_win(), nullptr);
-  EXPECT_TRUE(get_frame_layer()->hint_win()->get_show_type());
-  get_frame_layer()->hint_win()->press_left();
+  ASSERT_NE(frame().hint_win(), nullptr);
+  EXPECT_TRUE(frame().hint_win()->get_show_type());
+  frame().hint_win()->press_left();
   EXPECT_TRUE(h.game_closed());
 }
 
@@ -108,7 +108,7 @@ TEST_F(FrameThroughSimHost, OnlyTheImmediateRepeatOfAnErrorIsDropped) {
   h.pump();
   EXPECT_EQ(online_log_lines(), 5u);
   h.back_key();  // the table is free: the game opens the exit window
-  EXPECT_NE(get_frame_layer()->exit_win(), nullptr);
+  EXPECT_NE(frame().exit_win(), nullptr);
 }
 
 }  // namespace

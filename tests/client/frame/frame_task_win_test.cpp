@@ -12,7 +12,6 @@
 #include "engine/scroll_view.h"
 #include "client/frame/src/frame_config.h"
 #include "client/frame/src/uilayer/frame_task_win.h"
-#include "client/frame/src/uilayer/frame_windows.h"
 #include "tests/client/frame/frame_sim_fixture.h"
 
 namespace client::testing {

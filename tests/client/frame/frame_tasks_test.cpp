@@ -10,7 +10,6 @@
 
 #include "engine/log.h"
 #include "client/frame/src/frame_config.h"
-#include "client/frame/src/uilayer/frame_windows.h"
 #include "client/frame/src/uilayer/frame_task_win.h"
 #include "tests/client/frame/frame_sim_fixture.h"
 

@@ -13,7 +13,7 @@
 #include "client/frame/src/tools/frame_event_switch.h"
 #include "client/frame/src/uilayer/frame_mid_ui.h"
 #include "client/frame/src/uilayer/frame_user_head.h"
-#include "client/frame/src/uilayer/frame_windows.h"
+#include "client/frame/src/uilayer/frame_user_info_self.h"
 #include "tests/client/frame/frame_sim_fixture.h"
 
 namespace client::testing {

@@ -19,7 +19,6 @@
 #include "client/frame/src/uilayer/frame_user_info_self.h"
 #include "client/frame/src/uilayer/frame_hint_win.h"
 #include "client/frame/src/uilayer/frame_report_win.h"
-#include "client/frame/src/uilayer/frame_windows.h"
 #include "tests/client/frame/frame_sim_fixture.h"
 
 namespace client::testing {

@@ -14,7 +14,6 @@
 #include "client/frame/src/uilayer/frame_hint_win.h"
 #include "client/frame/src/uilayer/frame_lose_compensate.h"
 #include "client/frame/src/uilayer/frame_relief_hint.h"
-#include "client/frame/src/uilayer/frame_windows.h"
 #include "tests/client/frame/frame_sim_fixture.h"
 
 namespace client::testing {

@@ -45,7 +45,7 @@ class GameTest : public ::testing::Test {
   }
 
   game_layer_state& state() { return game_layer::state(); }
-  frame_layer& frame() { return *get_frame_layer(); }
+  frame_layer& frame() { return static_cast<frame_layer&>(*get_frame_layer()); }
 
   // A server message, delivered at once.
   void message(MessageType id, const Json& data) {

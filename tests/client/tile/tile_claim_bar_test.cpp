@@ -208,7 +208,7 @@ TEST_F(ClaimBar, ButtonsReportTheirClaim) {
 }
 
 TEST_F(ClaimBar, WithoutAutoHideTheBarStaysAndReportsAgain) {
-  LayoutConfig.auto_hide_handle_select = false;
+  LayoutConfig().auto_hide_handle_select = false;
   make();
   offer({{T::pass, 0}, {T::b_peng, 14}});
   press(B::Peng);

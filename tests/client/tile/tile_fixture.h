@@ -1,8 +1,9 @@
 #pragma once
-// A running scene with the tile atlases loaded and the tile table's switches at their defaults,
-// on a fresh engine and fresh caches.
+// A running scene with the tile atlases loaded, on a fresh engine and fresh caches, and a fresh
+// client (on a host that records every call) whose tile-table switches are at their defaults.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/bitmap_font.h"
@@ -12,7 +13,9 @@
 #include "engine/scene.h"
 #include "engine/sprite_frame_cache.h"
 #include "engine/texture_cache.h"
+#include "client/frame/src/module.h"
 #include "client/src/cards_3d_config.h"
+#include "tests/client/recording_host.h"
 
 namespace tile_test {
 
@@ -20,6 +23,7 @@ class TileFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     reset();
+    module = std::make_unique<client::client_module>(host.host);
     scene = engine::Scene::create();
     engine::director().run_with_scene(scene);
     for (const char* atlas : {"cards", "backs", "corners"}) {
@@ -29,6 +33,7 @@ class TileFixture : public ::testing::Test {
   }
   void TearDown() override {
     scene.reset();
+    module.reset();
     reset();
   }
   static void reset() {
@@ -37,13 +42,14 @@ class TileFixture : public ::testing::Test {
     engine::TextureCache::instance().remove_all();
     engine::BitmapFontCache::instance().remove_all();
     engine::FileUtils::instance().reset_search_paths();
-    client::reset_layout_config();
   }
   // Frames of 1/60 s.
   static void frames(int n) {
     for (int i = 0; i < n; ++i) engine::director().step(1.0 / 60);
   }
   static std::string picture(const engine::ImageView* img) { return img ? img->picture().name() : "<none>"; }
+  test_support::RecordingHost host;
+  std::unique_ptr<client::client_module> module;
   engine::ScenePtr scene;
 };
 

@@ -13,16 +13,13 @@
 #include "tests/client/recording_host.h"
 #include "client/src/cards_3d_layout.h"
 #include "client/src/table_3d_layout.h"
+#include "client/src/table_scene_setup.h"
 #include "tests/client/tile/tile_fixture.h"
 
 namespace tile_test {
 
 class LayoutObjectFixture : public TileFixture {
  protected:
-  void SetUp() override {
-    TileFixture::SetUp();
-    module = std::make_unique<client::client_module>(host.host);
-  }
   void TearDown() override {
     module.reset();
     table.reset();
@@ -42,9 +39,7 @@ class LayoutObjectFixture : public TileFixture {
     scene->add_child(root, 1);
     layout = &client::get_cards_3d_layout();
     layout->init(*root, {W, H}, table.get(), 4, 17);
-    client::LayoutConfig.show_heap_arrow = true;
-    client::LayoutConfig.tile_hua_card = true;
-    client::LayoutConfig.show_card_value_on_dark_gang = false;
+    client::set_table_scene_switches(client::LayoutConfig());
   }
 
   client::cards_3d_logic& model() { return layout->getLogic(); }
@@ -74,8 +69,6 @@ class LayoutObjectFixture : public TileFixture {
     for (int i = 0, n = static_cast<int>(seconds * 240 + 0.5); i < n; ++i) engine::director().step(1.0 / 240);
   }
 
-  test_support::RecordingHost host;
-  std::unique_ptr<client::client_module> module;
   std::unique_ptr<client::table_3d_layout> table;
   engine::NodePtr centre, root;
   client::cards_3d_layout* layout = nullptr;

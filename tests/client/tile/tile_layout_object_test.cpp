@@ -97,7 +97,7 @@ TEST_F(LayoutObject, FlowersStackByValueWithACountMark) {
   EXPECT_EQ(corner(1), "-");
   EXPECT_EQ(shown(tiles), (CardList{51}));
   // Without stacking, one tile per flower.
-  LayoutConfig.tile_hua_card = false;
+  LayoutConfig().tile_hua_card = false;
   layout->setHuaCards(U::left, {51, 51});
   EXPECT_EQ(shown(tiles), (CardList{51, 51}));
 }
@@ -226,7 +226,7 @@ TEST_F(LayoutObject, SeatsAndPilesOutsideTheTablesAreRuntimeErrors) {
 TEST_F(LayoutObject, TheCallLogFollowsItsSwitches) {
   layout->catchCard(U::left, 0);
   EXPECT_TRUE(layout->log().empty());
-  LayoutConfig.log_enable = true;
+  LayoutConfig().log_enable = true;
   layout->catchCard(U::left, 0);
   layout->setSortCardsFunc([](CardList& c) { return c; });
   EXPECT_EQ(layout->log(),
@@ -236,8 +236,8 @@ TEST_F(LayoutObject, TheCallLogFollowsItsSwitches) {
             "{\n  a = \"x\" ,\n  b = nil ,\n  c = {\n    1 = 1\n  }\n}");
   engine::log::Capture cap;
   layout->printLog();
-  LayoutConfig.print_enable = true;
-  LayoutConfig.log_enable = false;
+  LayoutConfig().print_enable = true;
+  LayoutConfig().log_enable = false;
   layout->hideHandleSelect();
   layout->printLog();
   ASSERT_EQ(cap.lines().size(), 2u);

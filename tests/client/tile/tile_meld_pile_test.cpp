@@ -55,7 +55,7 @@ struct MeldPileTest : tile_test::TileFixture {
 using S = std::vector<std::string>;
 
 TEST_F(MeldPileTest, EveryKindShowsItsTiles) {
-  LayoutConfig.show_card_value_on_dark_gang = false;  // as the game sets it
+  LayoutConfig().show_card_value_on_dark_gang = false;  // as the game sets it
   struct Case {
     int kind;
     int value;
@@ -73,7 +73,7 @@ TEST_F(MeldPileTest, EveryKindShowsItsTiles) {
     EXPECT_EQ(shown(), c.tiles);
   }
   // The switch's default shows the fourth tile of a concealed kong.
-  LayoutConfig.show_card_value_on_dark_gang = true;
+  LayoutConfig().show_card_value_on_dark_gang = true;
   meld(-1, H::d_gang, 16);
   EXPECT_EQ(shown(), (S{"B", "B", "B", "16"}));
   // Another kind leaves tiles 1 to 3 as they were and hides tile 4.
@@ -91,7 +91,7 @@ TEST_F(MeldPileTest, ConcealedKongAsTheDisplayCallbackSays) {
     if (v == 11) return std::vector<int>{DarkGangConfig::Back, DarkGangConfig::Back, DarkGangConfig::Value};
     return std::vector<int>{DarkGangConfig::Back, DarkGangConfig::Back, DarkGangConfig::Back, DarkGangConfig::Value};
   };
-  LayoutConfig.show_card_value_on_dark_gang = false;
+  LayoutConfig().show_card_value_on_dark_gang = false;
   meld(-1, H::d_gang, 11);  // three codes: the defaults
   EXPECT_EQ(shown(), (S{"B", "B", "B", "B"}));
   meld(-1, H::d_gang, 12);
@@ -121,7 +121,7 @@ TEST_F(MeldPileTest, ArrowPointsAtTheGiver) {
   }
   // With the switch off the arrow is left as it is.
   meld(UserIndex::up, H::b_peng, 27);
-  LayoutConfig.show_heap_arrow = false;
+  LayoutConfig().show_heap_arrow = false;
   meld(UserIndex::left, H::b_peng, 27);
   EXPECT_TRUE(pile->arrow()->is_visible());
   EXPECT_EQ(picture(pile->arrow()), "direct_left_4.png");

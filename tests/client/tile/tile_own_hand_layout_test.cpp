@@ -78,7 +78,7 @@ TEST_F(OwnHandLayout, DesignScreenNumbers) {
 }
 
 TEST_F(OwnHandLayout, TheCustomScaleMultipliesTheHandScale) {
-  LayoutConfig.custom_self_handcard_scale = 0.5;
+  LayoutConfig().custom_self_handcard_scale = 0.5;
   make();
   EXPECT_NEAR(ctl->getGeometry().s, 0.525, kEps);
 }
@@ -165,7 +165,7 @@ TEST_F(OwnHandLayout, SelectionOffsets) {
 }
 
 TEST_F(OwnHandLayout, MeldsArrowsAndTheHandsStart) {
-  LayoutConfig.show_card_value_on_dark_gang = false;  // as the game sets it
+  LayoutConfig().show_card_value_on_dark_gang = false;  // as the game sets it
   make();
   HeapList melds = {{HandleType::b_peng, 15, UserIndex::left}, {HandleType::d_gang, 23, UserIndex::none}};
   model.setHeaps(UserIndex::down, melds);

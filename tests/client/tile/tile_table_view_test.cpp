@@ -36,11 +36,11 @@ TEST(TileTableGeometry, ThreePiecesUpTo17To9AndOnePieceAbove) {
 }
 
 TEST(TileTableGeometry, AspectThresholdsAreStrict) {
-  EXPECT_FALSE(is_wider_than(1700, 900, 17, 9));  // exactly 17:9
-  EXPECT_TRUE(is_wider_than(1701, 900, 17, 9));
-  EXPECT_FALSE(is_wider_than(1280, 720, 16, 9));
-  EXPECT_TRUE(is_wider_than(1334, 750, 16, 9));
-  EXPECT_TRUE(is_wider_than(1624, 750, 17, 9));
+  EXPECT_FALSE(engine::is_wider_than(1700, 900, 17, 9));  // exactly 17:9
+  EXPECT_TRUE(engine::is_wider_than(1701, 900, 17, 9));
+  EXPECT_FALSE(engine::is_wider_than(1280, 720, 16, 9));
+  EXPECT_TRUE(engine::is_wider_than(1334, 750, 16, 9));
+  EXPECT_TRUE(engine::is_wider_than(1624, 750, 17, 9));
 }
 
 TEST(TileTableClock, FrameNamesForEveryPositionAndWind) {

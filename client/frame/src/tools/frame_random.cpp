@@ -25,6 +25,8 @@ int64_t uniform(int64_t lo, int64_t hi) {
   return std::uniform_int_distribution<int64_t>(lo, hi)(s.generator);
 }
 
+double fraction() { return static_cast<double>(uniform(0, 1'000'000)) / 1e6; }
+
 void set_source(std::function<int64_t(int64_t, int64_t)> source) { state().source = std::move(source); }
 
 }  // namespace client::frame_random

@@ -10,6 +10,8 @@ namespace client::frame_random {
 void seed(uint64_t value);
 // A uniform whole number from `lo` to `hi`, both included; `lo` when `hi` is below it.
 int64_t uniform(int64_t lo, int64_t hi);
+// A uniform fraction from 0 up to 1, in millionths, drawn through `uniform`.
+double fraction();
 // Replaces the generator until it is set back to none; seeding then changes nothing.
 void set_source(std::function<int64_t(int64_t lo, int64_t hi)> source);
 

@@ -225,17 +225,11 @@ void frame_exit_win::set_type(int64_t type) {
 }
 
 void frame_exit_win::set_task_data(const engine::Json& r) {
-  m_task_id = get_int(r, "_int_id");
-  m_int_status = get_int(r, "_int_status");
-  m_str_task = get_string(r, "_task_name");
-  m_curr_count = get_int(r, "_cur_count");
-  m_task_count = get_int(r, "_task_count");
-  m_complate_count = get_int(r, "_complete_count");
-  m_logo = get_string(r, "_task_logo_url");
-  m_str_reward = get_string(r, "_reward_name");
-  task_icon_->load_texture("../5000/" + m_logo, engine::TextureResType::local);
-  task_text_->set_string(m_str_task + "(" + std::to_string(m_curr_count) + "/" + std::to_string(m_complate_count) + ")");
-  reward_text_->set_string(m_str_reward);
+  m_task = read_task_record(r);
+  task_icon_->load_texture("../5000/" + m_task.m_logo, engine::TextureResType::local);
+  task_text_->set_string(m_task.m_str_task + "(" + std::to_string(m_task.m_curr_count) + "/" +
+                         std::to_string(m_task.m_complate_count) + ")");
+  reward_text_->set_string(m_task.m_str_reward);
 }
 
 void frame_exit_win::open_window(const std::optional<engine::Json>& win_data) {

@@ -11,6 +11,7 @@
 
 #include "engine/image_view.h"
 #include "engine/json.h"
+#include "client/frame/src/uilayer/frame_task_record.h"
 #include "client/frame/src/uilayer/frame_window.h"
 
 namespace engine {
@@ -92,8 +93,7 @@ class frame_exit_win : public frame_window {
   std::function<void()> m_callback;
   std::vector<std::shared_ptr<frame_exit_guide_item>> _guide_list;
   std::vector<guide_chance> _guide_add_chance;
-  int64_t m_task_id = 0, m_int_status = 0, m_curr_count = 0, m_task_count = 0, m_complate_count = 0;
-  std::string m_str_task, m_logo, m_str_reward;
+  frame_task_record m_task;
   int64_t panel_ = 0;
   engine::Json change_ = engine::Json::object();
   std::optional<int64_t> listener_;

@@ -1,11 +1,10 @@
 #include "client/frame/src/uilayer/frame_mid_ui.h"
 
-#include <random>
-
 #include "engine/actions.h"
 #include "client/frame/src/frame_config.h"
 #include "client/frame/src/frame_logic.h"
 #include "client/frame/src/module.h"
+#include "client/frame/src/tools/frame_random.h"
 #include "client/frame/src/uilayer/frame_widgets.h"
 
 namespace client {
@@ -137,9 +136,9 @@ void frame_mid_ui::play_gold_ani(std::optional<engine::Vec2> btn_pos, std::optio
   if (!btn_pos || !head_pos || !btn_qiuqian_->is_visible()) return;
   for (auto& coin : gold_) coin->stop_all_actions();
   // Seeded with the current second at each flight, as the hall's tables do.
-  std::mt19937 random(static_cast<std::mt19937::result_type>(get_frame_tools().get_epoch_seconds()));
-  auto whole = [&random](double lo, double hi) {
-    return static_cast<double>(std::uniform_int_distribution<int64_t>(static_cast<int64_t>(lo), static_cast<int64_t>(hi))(random));
+  frame_random::seed(static_cast<uint64_t>(get_frame_tools().get_epoch_seconds()));
+  auto whole = [](double lo, double hi) {
+    return static_cast<double>(frame_random::uniform(static_cast<int64_t>(lo), static_cast<int64_t>(hi)));
   };
   const engine::Vec2 start = *btn_pos;
   for (int i = 1; i <= gold_count; ++i) {
@@ -149,7 +148,7 @@ void frame_mid_ui::play_gold_ani(std::optional<engine::Vec2> btn_pos, std::optio
     double height = whole(10, 60);
     int jumps = static_cast<int>(whole(5, 10));
     engine::Vec2 land(whole(start.x - 20, start.x + 20), whole(start.y - 20, start.y + 20));
-    double seconds = std::uniform_real_distribution<double>(0, 1)(random);
+    double seconds = frame_random::fraction();
     coin.run_action(engine::JumpTo::create(seconds, land, height, jumps));
     coin.run_action(engine::Sequence::create({engine::DelayTime::create(1 + 0.1 * i),
                                               engine::MoveTo::create(0.5, *head_pos), engine::Hide::create()}));

@@ -60,35 +60,26 @@ void frame_task_item::init(ClaimCallback claim, TapCallback tap) {
 }
 
 void frame_task_item::set_data(const engine::Json& r) {
-  m_task_id = get_int(r, "_int_id");
-  m_model = engine::json::has(r, "_model") && !get(r, "_model").is_null() ? get(r, "_model") : engine::Json(1);
-  m_int_status = get_int(r, "_int_status");
-  m_str_task = get_string(r, "_task_name");
-  m_curr_count = get_int(r, "_cur_count");
-  m_complate_count = get_int(r, "_complete_count");
-  m_task_count = get_int(r, "_task_count");
-  m_logo = get_string(r, "_task_logo_url");
-  m_str_reward = get_string(r, "_reward_name");
-  m_reward = get(r, "_reward").is_array() ? get(r, "_reward") : engine::Json::array();
-
-  show_text(m_str_task);
-  count_->set_string(std::to_string(m_curr_count) + "/" + std::to_string(m_complate_count));
+  m_task = read_task_record(r);
+  const frame_task_record& t = m_task;
+  show_text(t.m_str_task);
+  count_->set_string(std::to_string(t.m_curr_count) + "/" + std::to_string(t.m_complate_count));
   // An empty target shows an empty bar; the count text still tells the numbers.
-  double fill = m_complate_count > 0 ? static_cast<double>(m_curr_count) / static_cast<double>(m_complate_count) : 0;
+  double fill = t.m_complate_count > 0 ? static_cast<double>(t.m_curr_count) / static_cast<double>(t.m_complate_count) : 0;
   bar_->set_percent(std::clamp(fill, 0.0, 1.0) * 100);
-  reward_->set_string(m_str_reward);
-  logo_->load_texture("../5000/" + m_logo, engine::TextureResType::local);
-  const bool finished = m_int_status == 2 || m_int_status == 4;
+  reward_->set_string(t.m_str_reward);
+  logo_->load_texture("../5000/" + t.m_logo, engine::TextureResType::local);
+  const bool finished = t.m_int_status == 2 || t.m_int_status == 4;
   const char* back = finished ? "frame_task_item_bg2.png" : "frame_task_item_bg1.png";
   btn_->load_textures(back, back, back, engine::TextureResType::plist);
   finish_->stop_all_actions();
   finish_->set_scale(1);
   finish_->set_opacity(255);
-  finish_->set_visible(m_int_status == 4);
+  finish_->set_visible(t.m_int_status == 4);
 }
 
 void frame_task_item::on_get_award() {
-  if (m_int_status == 2 && claim_) claim_(m_task_id, m_model);
+  if (m_task.m_int_status == 2 && claim_) claim_(m_task.m_task_id, m_task.m_model);
 }
 
 void frame_task_item::show_award_ani(const engine::Json& /*awards*/) {

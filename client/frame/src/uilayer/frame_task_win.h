@@ -11,6 +11,7 @@
 
 #include "engine/json.h"
 #include "engine/node.h"
+#include "client/frame/src/uilayer/frame_task_record.h"
 #include "client/frame/src/uilayer/frame_window.h"
 
 namespace engine {
@@ -37,8 +38,8 @@ class frame_task_item : public engine::Node {
   void show_award_ani(const engine::Json& awards);
   void show_text(const std::string& text);
 
-  int64_t status() const { return m_int_status; }
-  int64_t task_id() const { return m_task_id; }
+  int64_t status() const { return m_task.m_int_status; }
+  int64_t task_id() const { return m_task.m_task_id; }
   engine::Button& button() const { return *btn_; }
   engine::Label& name_label() const { return *name_; }
   engine::Label& count_label() const { return *count_; }
@@ -48,13 +49,7 @@ class frame_task_item : public engine::Node {
   engine::ImageView& finish_mark() const { return *finish_; }
 
  private:
-  int64_t m_task_id = 0;
-  engine::Json m_model = 1;
-  int64_t m_int_status = 0;
-  std::string m_str_task;
-  int64_t m_curr_count = 0, m_complate_count = 0, m_task_count = 0;
-  std::string m_logo, m_str_reward;
-  engine::Json m_reward = engine::Json::array();
+  frame_task_record m_task;
   double m_scroll_width = 200;
   ClaimCallback claim_;
   TapCallback tap_;

@@ -71,7 +71,7 @@ void CHandleHint3D::addHintData(int handle_type, int value) {
       tile.setType(handle_type);
       tile.setCardValue(shown);
       tile.setMessageValue(value);
-      if (LayoutConfig.show_chi_hint_mask) {
+      if (LayoutConfig().show_chi_hint_mask) {
         // The claimed discard stands out darkened inside its run.
         if (shown == value) {
           tile.showMask();
@@ -259,7 +259,7 @@ void CHandleSelect3D::setHandleData(const std::vector<HandleChoice>& choices) {
   _btn_handle_bg->set_cap_insets(engine::Rect(110, 0, 260, kBarHeight));
   _btn_handle_bg->set_content_size(engine::Size(bg_w, kBarHeight));
   _btn_handle_bg->set_visible(true);
-  const double gap = is_wider_than(_view_size.width, _view_size.height, 16, 9) ? 70 : 0;
+  const double gap = engine::is_wider_than(_view_size.width, _view_size.height, 16, 9) ? 70 : 0;
   _btn_handle_bg->set_position(_view_size.width - bg_w * 0.5 * kBarScale - 30 - gap, kBarHeight * 2 * kBarScale);
 
   // Several kongs or chows go into a panel; a single one sits on its button.
@@ -293,7 +293,7 @@ void CHandleSelect3D::placePanel(CHandleHint3D& panel, const button_slot& slot) 
 
 void CHandleSelect3D::report(const HandleResult& result) {
   if (_result_func) _result_func(result);
-  if (LayoutConfig.auto_hide_handle_select) hide();
+  if (LayoutConfig().auto_hide_handle_select) hide();
 }
 
 void CHandleSelect3D::handleBtnEvent(engine::Button* button, engine::TouchEventType type) {

@@ -64,7 +64,7 @@ void CHandledCards3D::setHandledData(std::optional<int> giver, int handle_type, 
         if (codes && codes->size() == 4) {
           face = (*codes)[k] == DarkGangConfig::Value;
         } else {
-          face = k == 3 && LayoutConfig.show_card_value_on_dark_gang;
+          face = k == 3 && LayoutConfig().show_card_value_on_dark_gang;
         }
         if (face) {
           _handled_card[k]->setCardValue(v);
@@ -79,7 +79,7 @@ void CHandledCards3D::setHandledData(std::optional<int> giver, int handle_type, 
     }
     default: break;
   }
-  if (LayoutConfig.show_heap_arrow && giver && is_user_index(*giver) && _arrow) {
+  if (LayoutConfig().show_heap_arrow && giver && is_user_index(*giver) && _arrow) {
     _arrow->load_texture(fill_num(_arrow_pattern, *giver), engine::TextureResType::plist);
   }
 }
@@ -98,7 +98,7 @@ void CHandledCards3D::showCards(const std::map<int, int>& corner_config, std::op
   } else {
     _handled_card[3]->hideCard();
   }
-  if (LayoutConfig.show_heap_arrow && _arrow) {
+  if (LayoutConfig().show_heap_arrow && _arrow) {
     // Only a real seat has an arrow image; any other giver would show a stale arrow.
     _arrow->set_visible(_giver && is_user_index(*_giver));
   }

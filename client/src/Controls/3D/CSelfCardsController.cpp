@@ -53,10 +53,10 @@ void CSelfCardsController::init(engine::Node* root, engine::Size visible_size, i
   const double W = visible_size.width, H = visible_size.height;
   geometry& g = _geo;
   g.vw = H * 1334 / 750;
-  if (is_wider_than(W, H, 37, 18)) g.vw = H * 18 / 9;  // above 18.5:9
+  if (engine::is_wider_than(W, H, 37, 18)) g.vw = H * 18 / 9;  // above 18.5:9
   g.vw = std::min(g.vw, W);
   const double factor = largest_hand == 14 ? 1.28 : largest_hand == 17 ? 1.05 : 1.15;
-  g.s = g.vw / 1334 * factor * LayoutConfig.custom_self_handcard_scale;
+  g.s = g.vw / 1334 * factor * LayoutConfig().custom_self_handcard_scale;
   g.w = kTileW * g.s;
   g.h = kTileH * g.s;
   g.e = kTileBorder * g.s;
@@ -237,7 +237,7 @@ void CSelfCardsController::addHeapCard(std::optional<int> giver, int handle_type
   CHandledCards3DPtr pile = getHeapCard(i);
   pile->setHandledData(giver, handle_type, value);
   const auto& tiles = pile->tiles();
-  if (handle_type == HandleType::d_gang && LayoutConfig.show_self_dark_gang_card_value) tiles[3]->setCardValue(value);
+  if (handle_type == HandleType::d_gang && LayoutConfig().show_self_dark_gang_card_value) tiles[3]->setCardValue(value);
   pile->showCards(_corner_config, _dark_card_value);
   const bool kong =
       handle_type == HandleType::b_gang || handle_type == HandleType::d_gang || handle_type == HandleType::a_gang;
