@@ -93,6 +93,14 @@ void paint_box(cairo_t* cr, const std::string& name, const std::string& caption,
     cairo_paint(cr);
     return;
   }
+  if (name.rfind("logo_", 0) == 0) {
+    // Printed on the cloth: faint letters, no box.
+    text(cr, caption, w / 2, h / 2, h * 0.8, kWhite, true, w * 0.95, h * 0.9, true);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    set(cr, kWhite, 0.35);
+    cairo_paint(cr);
+    return;
+  }
   rounded(cr, 1, 1, w - 2, h - 2, r);
   set(cr, c, name.find("bg") != std::string::npos ? 0.8 : 1);
   cairo_fill_preserve(cr);
@@ -146,7 +154,11 @@ int main(int argc, char** argv) {
   std::map<std::string, Json> atlases;
   std::map<std::string, std::string> captions;
   for (const auto& atlas : client::game_atlases()) atlases[atlas] = Json{{"frames", Json::object()}};
-  for (const auto& list : art.atlases) {
+  std::vector<game_art::AtlasFrames> lists = art.atlases;
+  for (const auto& a : art.armatures) {
+    if (!a.displays.empty()) lists.push_back({a.atlas, a.displays});
+  }
+  for (const auto& list : lists) {
     Json& doc = atlases[list.atlas];
     if (doc.is_null()) doc = Json{{"frames", Json::object()}};
     for (const auto& f : list.frames) {
@@ -190,9 +202,12 @@ int main(int argc, char** argv) {
                                      {"display_index", -1}}})},
              {"movements", Json::array()}};
     }
+    for (const auto& d : a.displays) doc["bones"][0]["displays"].push_back(d.name);
     for (const auto& m : a.movements) {
       if (!named[a.file].insert(m.name).second) continue;
-      doc["movements"].push_back({{"name", m.name}, {"seconds", m.seconds}, {"loop", m.loop}});
+      Json movement = {{"name", m.name}, {"seconds", m.seconds}, {"loop", m.loop}};
+      if (m.display >= 0) movement["displays"] = {{"body", m.display}};
+      doc["movements"].push_back(movement);
     }
   }
   for (const auto& [file, doc] : armatures) ok = write_json(root / file, doc) && ok;

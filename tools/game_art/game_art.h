@@ -36,15 +36,20 @@ struct Font {
 
 // An armature file of one armature and its movements, in index order; owners that list the same
 // file add the movements the others lack, after theirs.
+// A movement shows one of the armature's pictures while it plays (-1: none).
 struct Movement {
   std::string name;
   double seconds = 1.0;
   bool loop = false;
+  int display = -1;
 };
+// The armature's one bone shows its pictures, frames of `atlas` drawn with their captions.
 struct Armature {
   std::string file;
   std::string name;
   std::vector<Movement> movements;
+  std::string atlas;
+  std::vector<Frame> displays;
 };
 
 struct Art {

@@ -25,9 +25,9 @@ inline Art scene_art() {
   add("left_count_bg.png", 96, 44);
   add("count.png", 30, 30, "局");
   add("tips_bg.png", 230, 60);
-  add("left_card_bg.png", 90, 70);
+  add("left_card_bg.png", 90, 64);
   add("left_card.png", 70, 24, "剩余");
-  add("time_bg.png", 110, 50);
+  add("time_bg.png", 110, 46);
   add("signal.png", 24, 20, "4G");
   add("wifi.png", 24, 20, "W");
   add("battary.png", 40, 20);
@@ -64,7 +64,7 @@ inline Art scene_art() {
   add("changeSeat.png", 90, 90, "换座");
   add("user_head_gold_bg.png", 110, 26);
   add("finish.png", 80, 80);
-  add("hua_bg.png", 64, 30, "花");
+  add("hua_bg.png", 56, 22, "花");
   add("banker.png", 36, 36, "庄");
   add("out_line.png", 50, 24, "离线");
   for (int n = 1; n <= 7; ++n) add("leave" + std::to_string(n) + ".png", 90, 90, "离" + std::to_string(n));
@@ -85,7 +85,7 @@ inline Art scene_art() {
   art.atlases.push_back({"resources/score_level.plist", {{"score_level_1.png", 40, 40, "级1"}}});
   AtlasFrames background{"resources/background.plist", {}};
   for (int n = 1; n <= 8; ++n) {
-    background.frames.push_back({"logo_" + std::to_string(n) + ".png", 300, 90, "麻将" + std::to_string(n)});
+    background.frames.push_back({"logo_" + std::to_string(n) + ".png", 240, 40, "Velmar麻将 · " + std::to_string(n)});
   }
   for (int n = 6; n <= 8; ++n) {
     background.frames.push_back({"decorate_" + std::to_string(n) + ".png", 600, 300, "节日装饰" + std::to_string(n)});
@@ -109,26 +109,36 @@ inline Art scene_art() {
       {"resources/number_gold/number_velmarmajiang_hua.fnt", kDigits},
   };
 
-  // The armature files the table scene loads; their movements in the order they are played by.
-  std::vector<Movement> dice;
+  // The armature files the table scene loads; their movements in the order they are played by,
+  // each showing a picture of its own.
+  const std::string atlas = "resources/table.plist";
+  auto armature = [&atlas](std::string file, std::string name, std::vector<std::pair<std::string, std::string>> moves,
+                           int w, int h, bool loop) {
+    game_art::Armature a{"resources/armature/" + file, name, {}, atlas, {}};
+    for (const auto& [movement, caption] : moves) {
+      a.movements.push_back({movement, 1.5, loop, static_cast<int>(a.displays.size())});
+      a.displays.push_back({name + "_" + movement + ".png", w, h, caption});
+    }
+    return a;
+  };
+  std::vector<std::pair<std::string, std::string>> faces;
   for (int die = 1; die <= 2; ++die) {
-    for (int face = 1; face <= 6; ++face) dice.push_back({"die" + std::to_string(die) + "_" + std::to_string(face), 2.0});
+    for (int face = 1; face <= 6; ++face) faces.push_back({"die" + std::to_string(die) + "_" + std::to_string(face), std::to_string(face)});
   }
   art.armatures = {
-      {"resources/armature/dh_zbz.ExportJson", "dh_zbz", {{"ready", 1.0, true}}},
-      {"resources/armature/dh_shaizi.ExportJson", "dh_shaizi", dice},
-      {"resources/armature/dh_jn_minglou.ExportJson", "dh_jn_minglou", {{"flower_0", 1.0}, {"flower", 1.0}}},
-      {"resources/armature/dh_mj_hupai.ExportJson", "dh_mj_hupai", {{"hupai", 1.0}}},
-      {"resources/armature/mj_velmarmajiang_jiesuan.ExportJson",
-       "mj_velmarmajiang_jiesuan",
-       {{"win", 1.5}, {"lose", 1.5}, {"draw", 1.5}, {"liuju", 1.5}}},
-      {"resources/armature/velmarmajiang_animation.ExportJson",
-       "velmarmajiang_animation",
-       {{"velmar_kaijin", 1.5}, {"velmar_qiangjin", 1.5}, {"velmar_lianzhuang", 1.5}}},
-      {"resources/armature/dovrel_donghua_baozha.ExportJson",
-       "dovrel_donghua_baozha",
-       {{"dovrel_zhengzaiweining", 2.0, true}}},
+      armature("dh_zbz.ExportJson", "dh_zbz", {{"ready", "已准备"}}, 110, 44, true),
+      armature("dh_shaizi.ExportJson", "dh_shaizi", faces, 56, 56, false),
+      armature("dh_jn_minglou.ExportJson", "dh_jn_minglou", {{"flower_0", "花"}, {"flower", "补花"}}, 120, 60, false),
+      armature("dh_mj_hupai.ExportJson", "dh_mj_hupai", {{"hupai", "胡"}}, 120, 60, false),
+      armature("mj_velmarmajiang_jiesuan.ExportJson", "mj_velmarmajiang_jiesuan",
+               {{"win", "胜利"}, {"lose", "失败"}, {"draw", "平局"}, {"liuju", "流局"}}, 300, 120, false),
+      armature("velmarmajiang_animation.ExportJson", "velmarmajiang_animation",
+               {{"velmar_kaijin", "开金"}, {"velmar_qiangjin", "抢金"}, {"velmar_lianzhuang", "连庄"}}, 200, 80, false),
+      armature("dovrel_donghua_baozha.ExportJson", "dovrel_donghua_baozha",
+               {{"dovrel_zhengzaiweining", "正在为您匹配玩家"}}, 360, 60, true),
   };
+  // The dice show their faces a little longer than the roll.
+  for (auto& m : art.armatures[1].movements) m.seconds = 2.5;
   return art;
 }
 

@@ -23,8 +23,15 @@ engine::TextureResType texture_of(int source) {
   return source == UIHelper::SOURCE_ATLAS ? engine::TextureResType::plist : engine::TextureResType::local;
 }
 
+// A scroll view takes its content into its inner container (its add_child is its own, not an
+// override of the node's).
 void attach(engine::Node* parent, const engine::NodePtr& child) {
-  if (parent != nullptr) parent->add_child(child);
+  if (parent == nullptr) return;
+  if (auto* scroll = dynamic_cast<engine::ScrollView*>(parent)) {
+    scroll->add_child(child);
+  } else {
+    parent->add_child(child);
+  }
 }
 
 constexpr int kDiceRollTag = 0x5d1ce;

@@ -3,6 +3,8 @@
 // player at chair 2. Tests of the game drive it as the host and the room server do.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,16 +25,21 @@ class GameTest : public ::testing::Test {
   sim::HostOptions options;
   Json room{{"room_id", 7}, {"game_id", 228}, {"chair_count", 4}, {"rule", ""}, {"room_kind", 0}, {"room_mode", 0}};
   int self_chair = 2;
+  // Saved settings and answers of the host's query functions present at the start.
+  std::map<std::string, std::string> settings;
+  std::map<std::string, Json> values;
 
   void SetUp() override { start(); }
   void TearDown() override {
     if (h && h->client_loaded()) h->unload_client();
   }
 
-  // Loads the client and calls `init`; nobody has entered yet.
+  // Loads the client, calls `init` and lets the four players enter, the own one first.
   void start() {
     h = std::make_unique<sim::SimHost>(options);
     h->set_room(room);
+    for (const auto& [key, value] : settings) h->settings().set(key, value);
+    for (const auto& [function, value] : values) h->set_value(function, value);
     for (int chair = 0; chair < 4; ++chair) {
       h->seat(chair, Json{{"user_id", 100 * (chair + 1)}, {"nickname", "玩家" + std::to_string(chair)},
                           {"gold", 50000}, {"user_status", 1}, {"sex", chair % 2}, {"face_id", chair}});
@@ -40,6 +47,10 @@ class GameTest : public ::testing::Test {
     h->set_self_chair(self_chair);
     h->load_client();
     h->init_client();
+    h->user_enter(self_chair);
+    for (int chair = 0; chair < 4; ++chair) {
+      if (chair != self_chair) h->user_enter(chair);
+    }
     h->pump();
     ASSERT_TRUE(h->errors().empty()) << h->errors().front();
   }
