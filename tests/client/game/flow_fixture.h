@@ -22,6 +22,9 @@ namespace client::testing {
 
 class FlowTest : public GameTest {
  protected:
+  // The players enter as each test says.
+  FlowTest() { players_enter = false; }
+
   static Json default_config() {
     return Json{{"base_gold", 100}, {"consume", 20}, {"ready", 15}, {"lock_time", 8}, {"max_win", 100000},
                 {"ting_da", 3},     {"ting_duo", 4}, {"ws_day", 0},  {"ws_start", 9},    {"ws_end", 23},
