@@ -71,9 +71,14 @@ ArmatureDataManager& ArmatureDataManager::instance() {
 }
 
 bool ArmatureDataManager::add_armature_file_info(std::string_view file_name) {
+  if (files_.count(file_name)) return true;
+  return add_armature_file_info(file_name, FileUtils::instance().get_string_from_file(file_name));
+}
+
+bool ArmatureDataManager::add_armature_file_info(std::string_view file_name, std::string_view text) {
   std::string file(file_name);
   if (files_.count(file)) return true;
-  auto doc = load_resource_json(file, "armature");
+  auto doc = parse_resource_json(text, file, "armature");
   if (!doc) return false;
   double rate = json::get_number(*doc, "frame_rate", 24);
   const Json& list = json::get(*doc, "armatures");

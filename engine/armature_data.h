@@ -43,6 +43,8 @@ class ArmatureDataManager {
   // Loads the armatures of a file (again after a removal). A missing or malformed file adds
   // nothing and prints one debug line. True when loaded.
   bool add_armature_file_info(std::string_view file);
+  // The same for the file's text as read.
+  bool add_armature_file_info(std::string_view file, std::string_view text);
   void remove_armature_file_info(std::string_view file);
   void remove_all();
   ArmatureDataPtr get_armature_data(std::string_view name) const;

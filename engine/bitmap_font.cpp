@@ -26,8 +26,13 @@ BitmapFontCache& BitmapFontCache::instance() {
 
 BitmapFontPtr BitmapFontCache::get(std::string_view name) {
   if (auto it = fonts_.find(name); it != fonts_.end()) return it->second;
+  return add(name, FileUtils::instance().get_string_from_file(name));
+}
+
+BitmapFontPtr BitmapFontCache::add(std::string_view name, std::string_view text) {
+  if (auto it = fonts_.find(name); it != fonts_.end()) return it->second;
   std::string file(name);
-  auto doc = load_resource_json(file, "bitmap font");
+  auto doc = parse_resource_json(text, file, "bitmap font");
   if (!doc) return nullptr;
   if (!json::get(*doc, "glyphs").is_object()) {
     log::print("bitmap font: font without glyphs \"" + file + "\"");

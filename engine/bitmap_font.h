@@ -33,6 +33,8 @@ class BitmapFontCache {
   static BitmapFontCache& instance();
   // The font, loaded on first use; null (and one debug line) when missing or malformed.
   BitmapFontPtr get(std::string_view name);
+  // Loads the font of that name from its file's text (the cached one when it is loaded already).
+  BitmapFontPtr add(std::string_view name, std::string_view text);
   void remove_all();
   size_t size() const { return fonts_.size(); }
 

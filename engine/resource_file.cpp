@@ -8,7 +8,10 @@
 namespace engine {
 
 std::optional<Json> load_resource_json(std::string_view name, std::string_view kind) {
-  std::string text = FileUtils::instance().get_string_from_file(name);
+  return parse_resource_json(FileUtils::instance().get_string_from_file(name), name, kind);
+}
+
+std::optional<Json> parse_resource_json(std::string_view text, std::string_view name, std::string_view kind) {
   if (text.empty()) {
     log::print(std::string(kind) + ": missing file \"" + std::string(name) + "\"");
     return std::nullopt;

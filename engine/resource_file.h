@@ -9,5 +9,7 @@
 namespace engine {
 
 std::optional<Json> load_resource_json(std::string_view name, std::string_view kind);
+// The same for a file's text already read: empty text stands for a missing file.
+std::optional<Json> parse_resource_json(std::string_view text, std::string_view name, std::string_view kind);
 
 }  // namespace engine

@@ -13,9 +13,14 @@ SpriteFrameCache& SpriteFrameCache::instance() {
 }
 
 bool SpriteFrameCache::add_sprite_frames(std::string_view atlas) {
+  if (is_loaded(atlas)) return true;
+  return add_sprite_frames(atlas, FileUtils::instance().get_string_from_file(atlas));
+}
+
+bool SpriteFrameCache::add_sprite_frames(std::string_view atlas, std::string_view text) {
   std::string name(atlas);
   if (atlases_.count(name)) return true;
-  auto doc = load_resource_json(name, "sprite frames");
+  auto doc = parse_resource_json(text, name, "sprite frames");
   if (!doc) return false;
   if (!json::get(*doc, "frames").is_object()) {
     log::print("sprite frames: atlas without frames \"" + name + "\"");

@@ -30,6 +30,8 @@ class SpriteFrameCache {
   // Loads an atlas once; a missing or malformed atlas adds nothing and prints one debug line.
   // A frame name that a later atlas defines again takes the later definition. True when loaded.
   bool add_sprite_frames(std::string_view atlas);
+  // The same for the atlas's text as read from its file (its sheet is still found beside it).
+  bool add_sprite_frames(std::string_view atlas, std::string_view text);
   // Drops the frames that atlas still owns.
   void remove_sprite_frames_from_file(std::string_view atlas);
   void remove_all();

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need. Idempotent: when everything is
-# present it only checks and returns.
+# Installs the Debian packages the build and the tests need; `install-deps.sh fuzz` adds what the
+# fuzz build needs (clang, libFuzzer and the sanitizer runtimes, the symbolizer for readable
+# reports). Idempotent: when everything is present it only checks and returns.
 set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
   libssl-dev libcpp-httplib-dev libcairo2-dev libpango1.0-dev fonts-noto-cjk
 )
+if [ "${1:-}" = fuzz ]; then
+  pkgs+=(clang libclang-rt-14-dev llvm)
+fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

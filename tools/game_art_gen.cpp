@@ -1,8 +1,8 @@
 // Writes the table scene's placeholder art under the resource folder, from the owners' lists in
 // tools/game_art/ merged together: the eight atlases the table scene loads, each with its sheet
 // drawn (every frame a box of its own colour with its caption, buttons raised, a few marks drawn
-// by their meaning), the image files, the bitmap fonts and the armature files. Nothing is copied
-// from anywhere; the output is the same on every run.
+// by their meaning), the image files, the bitmap fonts, the armature files and the design-data
+// files the owners list. Nothing is copied from anywhere; the output is the same on every run.
 //
 //   game_art_gen [resource folder]     (default: the project's resources/)
 #include <cairo.h>
@@ -40,6 +40,7 @@ game_art::Art merged() {
     all.images.insert(all.images.end(), part.images.begin(), part.images.end());
     all.fonts.insert(all.fonts.end(), part.fonts.begin(), part.fonts.end());
     all.armatures.insert(all.armatures.end(), part.armatures.begin(), part.armatures.end());
+    all.data.insert(all.data.end(), part.data.begin(), part.data.end());
   }
   return all;
 }
@@ -137,10 +138,12 @@ bool write_json(const fs::path& file, const Json& doc) {
   return atlas_sheet::write_text(file, doc.dump(1) + "\n");
 }
 
-Json font_doc(const std::string& characters) {
+Json font_doc(const std::string& characters, int size) {
   Json glyphs = Json::object();
-  for (const auto& ch : engine::utf8::split(characters)) glyphs[ch] = {{"advance", ch.size() == 1 ? 18 : 30}};
-  return {{"size", 30}, {"line_height", 36}, {"glyphs", glyphs}};
+  for (const auto& ch : engine::utf8::split(characters)) {
+    glyphs[ch] = {{"advance", ch.size() == 1 ? size * 3 / 5 : size}};
+  }
+  return {{"size", size}, {"line_height", size * 6 / 5}, {"glyphs", glyphs}};
 }
 
 }  // namespace
@@ -181,14 +184,16 @@ int main(int argc, char** argv) {
 
   for (const auto& image : art.images) ok = write_png(root / image.file, image.w, image.h, image.file, image.caption) && ok;
 
-  std::map<std::string, std::string> fonts;
+  // Owners that list the same font gather its characters; the first listing gives its size.
+  std::map<std::string, std::pair<std::string, int>> fonts;
   for (const auto& font : art.fonts) {
-    std::string& chars = fonts[font.file];
+    auto [it, first] = fonts.try_emplace(font.file, std::string(), font.size);
+    std::string& chars = it->second.first;
     for (const auto& ch : engine::utf8::split(font.characters)) {
       if (chars.find(ch) == std::string::npos) chars += ch;
     }
   }
-  for (const auto& [file, chars] : fonts) ok = write_json(root / file, font_doc(chars)) && ok;
+  for (const auto& [file, font] : fonts) ok = write_json(root / file, font_doc(font.first, font.second)) && ok;
 
   // Armatures of the same file gather their movements; a movement named twice is listed once.
   std::map<std::string, Json> armatures;
@@ -211,6 +216,11 @@ int main(int argc, char** argv) {
     }
   }
   for (const auto& [file, doc] : armatures) ok = write_json(root / file, doc) && ok;
+
+  for (const auto& d : art.data) {
+    fs::create_directories((root / d.file).parent_path());
+    ok = atlas_sheet::write_text(root / d.file, d.text) && ok;
+  }
 
   std::printf("%s\n", ok ? "table scene art written" : "FAILED writing some table scene art");
   return ok ? 0 : 1;

@@ -183,6 +183,8 @@ class cards_3d_layout {
 
   // ---- for the table scene and for looking at the table ----
   const cards_3d_layout_files& layoutFiles() const { return _layout; }
+  // The files themselves, for a reader that lays other files in (the redraws that follow use them).
+  cards_3d_layout_files& layoutFiles() { return _layout; }
   CSelfCardsController* selfController() const { return _self_controller.get(); }
   CHandleSelect3D* handleSelect() const { return _handle_select.get(); }
   CCardPoint3D* lastOutCardIndicator() const { return _last_out_card_indicator.get(); }

@@ -70,7 +70,11 @@ void cards_3d_layout_files::initLayout(const std::string& folder, double visible
 void cards_3d_layout_files::readLayoutFromFile(const std::string& path, int slot) {
   check_slot(slot);
   // A missing file reads as the empty text.
-  const std::string text = engine::FileUtils::instance().get_string_from_file(path);
+  readLayoutFromText(engine::FileUtils::instance().get_string_from_file(path), path, slot);
+}
+
+void cards_3d_layout_files::readLayoutFromText(std::string_view text, const std::string& path, int slot) {
+  check_slot(slot);
   engine::Json value = engine::Json::object();
   if (!blank(text)) {
     if (auto parsed = engine::json::try_parse(text); parsed && parsed->is_object()) {

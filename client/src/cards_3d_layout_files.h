@@ -45,6 +45,8 @@ class cards_3d_layout_files {
   // A missing or empty file, or one that is not JSON, leaves an empty object in the slot, so the
   // table goes on without those tiles.
   void readLayoutFromFile(const std::string& path, int slot);
+  // The same for the file's text as read; `path` only names it in the debug line.
+  void readLayoutFromText(std::string_view text, const std::string& path, int slot);
   void configLayoutOffset(double visible_width, double left_x, double right_x);
 
   // The slot of a seat (UserIndex) and kind word, none for anything outside the tables.

@@ -17,12 +17,21 @@ bool plain_name(const std::string& name) {
   return true;
 }
 
+// A fuzzer keeps coverage counters in every module it has seen: a module unloaded between two
+// inputs would take its counters along while the fuzzer still reads them. The fuzz build keeps
+// each module mapped; unloading still drops the module object, so every input starts fresh.
+#ifdef TC_FUZZ_BUILD
+constexpr int kOpenFlags = RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE;
+#else
+constexpr int kOpenFlags = RTLD_NOW | RTLD_LOCAL;
+#endif
+
 }  // namespace
 
 Module::Module(const std::string& name, host::Host* host, const std::string& folder) : name_(name), host_(host) {
   if (!plain_name(name)) throw engine::RuntimeError("module name '" + name + "' is not a plain name");
   std::string path = folder + "/" + name + ".so";
-  handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  handle_ = dlopen(path.c_str(), kOpenFlags);
   if (!handle_) {
     const char* why = dlerror();
     throw engine::RuntimeError("module " + name + ": cannot open " + path + ": " + (why ? why : "unknown"));

@@ -652,7 +652,8 @@ Scenario Scenario::parse(std::string_view text, const std::string& file, const S
     try {
       Json again = Json::parse(text);
       (void)again;
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+      // A syntax error, or a number too large for a double (an out_of_range, not a parse_error).
       throw ScenarioError(file + ": not JSON: " + e.what());
     }
     throw ScenarioError(file + ": not JSON");

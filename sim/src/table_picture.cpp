@@ -120,7 +120,8 @@ struct State {
 };
 
 void check_fields(const Json& obj, std::initializer_list<const char*> known, const std::string& where) {
-  for (const auto& [k, v] : obj.items()) {
+  for (const auto& item : obj.items()) {
+    const std::string& k = item.key();
     if (std::none_of(known.begin(), known.end(), [&](const char* n) { return k == n; })) {
       throw RuntimeError(where + "unknown field '" + k + "'");
     }

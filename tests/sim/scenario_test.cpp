@@ -77,6 +77,7 @@ TEST(Scenario, BadScenariosAreRefusedWithFileStepAndWhatIsWrong) {
   };
   const Case cases[] = {
       {"{\"steps\": [", "inline.json: not JSON: "},
+      {R"({"steps": [{"step": "advance", "seconds": 1e999}]})", "inline.json: not JSON: "},
       {"[]", "inline.json: a scenario is a JSON object"},
       {R"({"stpes": []})", "inline.json: scenario: unknown field 'stpes'"},
       {R"({})", "inline.json: 'steps' must be a list"},

@@ -28,10 +28,12 @@ struct Image {
   std::string caption;
 };
 
-// A bitmap font: the characters it has glyphs for.
+// A bitmap font: the characters it has glyphs for, and its size in points (a CJK glyph is as wide
+// as the size, any other 0.6 of it).
 struct Font {
   std::string file;
   std::string characters;
+  int size = 30;
 };
 
 // An armature file of one armature and its movements, in index order; owners that list the same
@@ -52,11 +54,18 @@ struct Armature {
   std::vector<Frame> displays;
 };
 
+// A design-data file written as it stands (a JSON text, say), beside the pictures it describes.
+struct DataFile {
+  std::string file;
+  std::string text;
+};
+
 struct Art {
   std::vector<AtlasFrames> atlases;
   std::vector<Image> images;
   std::vector<Font> fonts;
   std::vector<Armature> armatures;
+  std::vector<DataFile> data;
 };
 
 // The digits the number fonts need, with the signs the code writes.

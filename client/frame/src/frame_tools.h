@@ -250,6 +250,12 @@ class frame_tools {
   bool request_use_prop(std::optional<int64_t> prop_id, std::optional<std::string> param, TaskCallback callback);
   // Collects a bought award; the host shows it. True.
   bool requestBuyAward(const std::string& award_key);
+  // What each service does with the body of its answered reply (a first value of "1"); the
+  // runtime error for a body it cannot read.
+  void on_task_list_reply(int64_t game_id, const TaskCallback& callback, const std::string& body);
+  void on_task_award_reply(const TaskCallback& callback, const std::string& body);
+  void on_use_prop_reply(const TaskCallback& callback, const std::string& body);
+  void on_bought_award_reply(const std::string& body);
   // The wrappers as such (the services call the host directly).
   std::optional<std::string> make_url(const std::string& url_template) const;
   std::string get_url_data(int64_t url_id) const;

@@ -132,46 +132,8 @@ bool frame_tools::request_game_task(int64_t game_id, TaskCallback callback) {
   if (!callback) callback = [](const Json&) {};
   std::string address = build_address(host_, service_template(host_, kTaskListUrl, FRAME_URL_CONFIG::DoTaskUrl),
                                       {{"{GAMEID}", "0"}});
-  send_get(host_, address, "task list reply", [this, game_id, callback](const std::string& body) {
-    auto reply = decode_reply(body, "task list reply");
-    if (!reply) return callback(-1);
-    if (auto code = failure(*this, *reply)) return callback(*code);
-    const int64_t masks[] = {get_module_mask(), get_module_mask2(), get_pay_mask()};
-    // Every task is read before the stored list is replaced, so a bad one leaves the old list.
-    Json records = Json::array();
-    for (const char* list_key : {"resdata", "week_tasks", "forever_tasks"}) {
-      const Json& list = engine::json::get(*reply, list_key);
-      if (!list.is_array()) continue;
-      for (const auto& task : list) {
-        if (!task.is_object()) throw engine::RuntimeError("task list reply: a task is not a record");
-        if (!mask_allows(task, "modulemask1", masks[0]) || !mask_allows(task, "modulemask2", masks[1]) ||
-            !mask_allows(task, "paymask", masks[2])) {
-          continue;
-        }
-        const Json& style = engine::json::get(task, "style");
-        std::string reward_name = game_tools::field_string(task, "reward_name").value_or("");
-        Json record = {
-            {"_game_id", engine::json::get(task, "gameid")},
-            {"_int_id", engine::json::get(task, "task_id")},
-            {"_int_type", style.is_object() ? engine::json::get(style, "label") : Json()},
-            {"_int_status", engine::json::get(task, "status")},
-            {"_task_name", engine::json::get(task, "task_name")},
-            {"_task_count", engine::json::get(task, "task_count")},
-            {"_complete_count", engine::json::get(task, "complete_count")},
-            {"_cur_count", engine::json::get(task, "curr_count")},
-            {"_task_logo_url", engine::json::get(task, "task_logo_url")},
-            {"_reward_name", string_replace_key(reward_name, "\\n", ",")},
-            {"_reward", engine::json::get(task, "reward")},
-            {"_model", engine::json::get(task, "task_model")},
-        };
-        records.push_back(std::move(record));
-      }
-    }
-    frame_logic& logic = get_frame_logic();
-    logic.set_task_data(records);
-    call_event("new_player_task");
-    callback(game_id == 0 ? records : logic.get_task_data(game_id));
-  });
+  send_get(host_, address, "task list reply",
+           [this, game_id, callback](const std::string& body) { on_task_list_reply(game_id, callback, body); });
   return true;
 }
 
@@ -183,12 +145,8 @@ bool frame_tools::request_task_award(std::optional<int64_t> task_id, TaskCallbac
   std::string address =
       build_address(host_, service_template(host_, kTaskAwardUrl, FRAME_URL_CONFIG::AwardTaskUrl),
                     {{"{TASKID}", std::to_string(*task_id)}, {"{MODULEID}", model}});
-  send_get(host_, address, "task award reply", [this, callback](const std::string& body) {
-    auto reply = decode_reply(body, "task award reply");
-    if (!reply) return callback(-1);
-    if (auto code = failure(*this, *reply)) return callback(*code);
-    if (engine::json::has(*reply, "resdata")) callback(engine::json::get(*reply, "resdata"));
-  });
+  send_get(host_, address, "task award reply",
+           [this, callback](const std::string& body) { on_task_award_reply(callback, body); });
   return true;
 }
 
@@ -198,18 +156,8 @@ bool frame_tools::request_use_prop(std::optional<int64_t> prop_id, std::optional
   if (!callback) callback = [](const Json&) {};
   std::string address = build_address(host_, service_template(host_, kUsePropUrl, FRAME_URL_CONFIG::UsePropUrl),
                                       {{"{PROPID}", std::to_string(*prop_id)}, {"{PARAM}", param.value_or("")}});
-  send_get(host_, address, "prop use reply", [this, callback](const std::string& body) {
-    if (body.empty()) return;
-    Json reply = game_tools::decode(body, "prop use reply");
-    if (reply.is_boolean() && !reply.get<bool>()) return callback(-1);
-    if (!reply.is_object()) throw engine::RuntimeError("prop use reply: not a record");
-    if (auto code = failure(*this, reply)) return callback(*code);
-    if (!engine::json::has(reply, "resdata")) return;
-    if (!host_.G_request_user_data) throw engine::RuntimeError("host function 'G_request_user_data' is absent");
-    host_.G_request_user_data();
-    show_hinting("道具已使用成功");
-    callback(1);
-  });
+  send_get(host_, address, "prop use reply",
+           [this, callback](const std::string& body) { on_use_prop_reply(callback, body); });
   return true;
 }
 
@@ -218,15 +166,78 @@ bool frame_tools::requestBuyAward(const std::string& award_key) {
   // The filled address carries the award key and what the host put in (the user, tokens): only
   // the template is printed.
   engine::log::print(std::string("requestBuyAward:") + FRAME_URL_CONFIG::BuyAwardUrl);
-  send_get(host_, address, "bought award reply", [this](const std::string& body) {
-    auto reply = decode_reply(body, "bought award reply");
-    if (!reply) return;
-    if (failure(*this, *reply)) return;
-    show_award(*reply);
-    if (!host_.G_request_user_data) throw engine::RuntimeError("host function 'G_request_user_data' is absent");
-    host_.G_request_user_data();
-  });
+  send_get(host_, address, "bought award reply", [this](const std::string& body) { on_bought_award_reply(body); });
   return true;
+}
+
+void frame_tools::on_task_list_reply(int64_t game_id, const TaskCallback& callback, const std::string& body) {
+  auto reply = decode_reply(body, "task list reply");
+  if (!reply) return callback(-1);
+  if (auto code = failure(*this, *reply)) return callback(*code);
+  const int64_t masks[] = {get_module_mask(), get_module_mask2(), get_pay_mask()};
+  // Every task is read before the stored list is replaced, so a bad one leaves the old list.
+  Json records = Json::array();
+  for (const char* list_key : {"resdata", "week_tasks", "forever_tasks"}) {
+    const Json& list = engine::json::get(*reply, list_key);
+    if (!list.is_array()) continue;
+    for (const auto& task : list) {
+      if (!task.is_object()) throw engine::RuntimeError("task list reply: a task is not a record");
+      if (!mask_allows(task, "modulemask1", masks[0]) || !mask_allows(task, "modulemask2", masks[1]) ||
+          !mask_allows(task, "paymask", masks[2])) {
+        continue;
+      }
+      const Json& style = engine::json::get(task, "style");
+      std::string reward_name = game_tools::field_string(task, "reward_name").value_or("");
+      Json record = {
+          {"_game_id", engine::json::get(task, "gameid")},
+          {"_int_id", engine::json::get(task, "task_id")},
+          {"_int_type", style.is_object() ? engine::json::get(style, "label") : Json()},
+          {"_int_status", engine::json::get(task, "status")},
+          {"_task_name", engine::json::get(task, "task_name")},
+          {"_task_count", engine::json::get(task, "task_count")},
+          {"_complete_count", engine::json::get(task, "complete_count")},
+          {"_cur_count", engine::json::get(task, "curr_count")},
+          {"_task_logo_url", engine::json::get(task, "task_logo_url")},
+          {"_reward_name", string_replace_key(reward_name, "\\n", ",")},
+          {"_reward", engine::json::get(task, "reward")},
+          {"_model", engine::json::get(task, "task_model")},
+      };
+      records.push_back(std::move(record));
+    }
+  }
+  frame_logic& logic = get_frame_logic();
+  logic.set_task_data(records);
+  call_event("new_player_task");
+  callback(game_id == 0 ? records : logic.get_task_data(game_id));
+}
+
+void frame_tools::on_task_award_reply(const TaskCallback& callback, const std::string& body) {
+  auto reply = decode_reply(body, "task award reply");
+  if (!reply) return callback(-1);
+  if (auto code = failure(*this, *reply)) return callback(*code);
+  if (engine::json::has(*reply, "resdata")) callback(engine::json::get(*reply, "resdata"));
+}
+
+void frame_tools::on_use_prop_reply(const TaskCallback& callback, const std::string& body) {
+  if (body.empty()) return;
+  Json reply = game_tools::decode(body, "prop use reply");
+  if (reply.is_boolean() && !reply.get<bool>()) return callback(-1);
+  if (!reply.is_object()) throw engine::RuntimeError("prop use reply: not a record");
+  if (auto code = failure(*this, reply)) return callback(*code);
+  if (!engine::json::has(reply, "resdata")) return;
+  if (!host_.G_request_user_data) throw engine::RuntimeError("host function 'G_request_user_data' is absent");
+  host_.G_request_user_data();
+  show_hinting("道具已使用成功");
+  callback(1);
+}
+
+void frame_tools::on_bought_award_reply(const std::string& body) {
+  auto reply = decode_reply(body, "bought award reply");
+  if (!reply) return;
+  if (failure(*this, *reply)) return;
+  show_award(*reply);
+  if (!host_.G_request_user_data) throw engine::RuntimeError("host function 'G_request_user_data' is absent");
+  host_.G_request_user_data();
 }
 
 }  // namespace client
