@@ -1,8 +1,8 @@
 #include "engine/file_utils.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -48,10 +48,24 @@ std::string FileUtils::get_bytes_from_file(std::string_view name, size_t max_byt
   if (path.empty()) return {};
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
-  if (max_bytes == 0) return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  std::string out(max_bytes, '\0');
-  in.read(out.data(), static_cast<std::streamsize>(max_bytes));
-  out.resize(static_cast<size_t>(in.gcount()));
+  // The whole file in one read where its size is known (then the rest of a file that grew, in
+  // blocks): not one character at a time.
+  constexpr size_t kBlock = 64 * 1024;
+  const size_t limit = max_bytes == 0 ? std::string::npos : max_bytes;
+  std::error_code ec;
+  const uintmax_t size = fs::file_size(path, ec);
+  size_t step = ec ? kBlock : static_cast<size_t>(std::clamp<uintmax_t>(size, 1, kBlock * 1024));
+  std::string out;
+  while (out.size() < limit) {
+    const size_t at = out.size();
+    const size_t n = std::min(step, limit - at);
+    out.resize(at + n);
+    in.read(out.data() + at, static_cast<std::streamsize>(n));
+    const auto got = static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0));
+    out.resize(at + got);
+    if (got < n || in.peek() == std::char_traits<char>::eof()) break;
+    step = kBlock;
+  }
   return out;
 }
 

@@ -45,12 +45,14 @@ bool is_null(const Json& obj, std::string_view key) {
 }
 
 std::optional<int64_t> as_int(const Json& v) {
-  if (v.is_number_integer()) return v.get<int64_t>();
+  // Unsigned first: an unsigned number also counts as an integer, and one beyond the signed range
+  // would wrap round to a negative one.
   if (v.is_number_unsigned()) {
     auto u = v.get<uint64_t>();
     if (u > static_cast<uint64_t>(INT64_MAX)) return std::nullopt;
     return static_cast<int64_t>(u);
   }
+  if (v.is_number_integer()) return v.get<int64_t>();
   if (v.is_number_float()) {
     double d = v.get<double>();
     if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.2e18) return static_cast<int64_t>(d);
