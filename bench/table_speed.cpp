@@ -16,6 +16,8 @@
 //   decode_*          game messages decoded from their JSON records.
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 #include "bench/bench_support.h"
 #include "client/frame/src/frame_interface.h"
 #include "client/frame/src/module.h"
@@ -276,10 +278,24 @@ struct FramedTable {
   benchmark::DoNotOptimize(nodes);
 }
 
+// The scene's nodes, and those a visit reaches (the shown ones).
+void count_nodes(benchmark::State& state) {
+  std::function<size_t(const engine::Node&)> all = [&](const engine::Node& n) {
+    size_t k = 1;
+    for (const auto& c : n.children()) k += all(*c);
+    return k;
+  };
+  size_t shown = 0;
+  engine::director().visit([&shown](const engine::VisitState&) { ++shown; });
+  state.counters["nodes"] = static_cast<double>(all(*engine::director().running_scene()));
+  state.counters["nodes_shown"] = static_cast<double>(shown);
+}
+
 void table_frame_still(benchmark::State& state) {
   FramedTable t;
   for (int i = 0; i < 10; ++i) engine::director().step(1.0 / 60);
   bench::timed_loop(state, bench::kFrameUs / 100, [] {}, [] { table_frame(engine::director()); });
+  count_nodes(state);
 }
 BENCHMARK(table_frame_still)->Name("table_frame_still/target:167us")->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -304,6 +320,7 @@ void table_frame_busy(benchmark::State& state) {
     ++frames;
   };
   bench::timed_loop(state, bench::kFrameUs / 100, keep_busy, [] { table_frame(engine::director()); });
+  count_nodes(state);
 }
 BENCHMARK(table_frame_busy)->Name("table_frame_busy/target:167us")->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -1,8 +1,9 @@
-// The event reader against the library's own: the same texts accepted and the same events, for
-// texts that probe the grammar and for many mangled ones.
+// The event reader against the library's own: the same texts accepted, the same events and the
+// same values built, for texts that probe the grammar and for many mangled ones.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <string>
@@ -45,6 +46,27 @@ struct Recorder {
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 };
 
+// Equal values of equal types all the way down (the library's == takes 5 and 5u for the same).
+bool same_value(const Json& a, const Json& b) {
+  if (a.type() != b.type()) return false;
+  if (a.is_object()) {
+    if (a.size() != b.size()) return false;
+    for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib) {
+      if (ia.key() != ib.key() || !same_value(*ia, *ib)) return false;
+    }
+    return true;
+  }
+  if (a.is_array()) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (!same_value(a[i], b[i])) return false;
+    }
+    return true;
+  }
+  if (a.is_number_float()) return std::memcmp(&a.get_ref<const double&>(), &b.get_ref<const double&>(), sizeof(double)) == 0;
+  return a == b;
+}
+
 // Both readers on one text: accepted alike, and with the same events up to where they stop.
 ::testing::AssertionResult read_alike(const std::string& text, int stop_after = -1) {
   Recorder ours{{}, 0, stop_after}, theirs{{}, 0, stop_after};
@@ -57,6 +79,13 @@ struct Recorder {
   // A refused text's events stop where each reader finds the fault, which may differ.
   if (a && ours.events != theirs.events) {
     return ::testing::AssertionFailure() << ours.events << "\n  vs " << theirs.events;
+  }
+  // The value json::try_parse builds from the events is the library's own.
+  const std::optional<Json> built = engine::json::try_parse(text);
+  const Json library = Json::parse(text.begin(), text.end(), nullptr, false);
+  if (built.has_value() != !library.is_discarded() || (built && !same_value(*built, library))) {
+    return ::testing::AssertionFailure() << "built " << (built ? built->dump() : "nothing") << " where the library built "
+                                         << (library.is_discarded() ? "nothing" : library.dump());
   }
   return ::testing::AssertionSuccess();
 }
