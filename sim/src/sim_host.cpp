@@ -635,6 +635,7 @@ void SimHost::unload_client() {
   // The next client sits at a new table: nothing queued for this one reaches it, and it does not
   // inherit a hold this one never released.
   channel_.reset();
+  later_.clear();
   std::erase_if(boxes_, [](const OpenBox& b) { return b.function != "show_sysmessage_box"; });
   for (auto& b : boxes_) b.box.on_ok = b.box.on_cancel = nullptr;
   module_->unload();
@@ -846,6 +847,17 @@ bool SimHost::press_box(bool ok) {
 // --- time ---------------------------------------------------------------------------------------------
 
 void SimHost::pump() {
+  // The hall's later answers that are due; one that answers again waits for the next pump.
+  std::vector<Later> due;
+  for (auto it = later_.begin(); it != later_.end();) {
+    if (it->due <= now_ + 1e-9) {
+      due.push_back(std::move(*it));
+      it = later_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& l : due) l.run();
   try {
     channel_.pump();
   } catch (const std::exception& e) {

@@ -13,6 +13,9 @@ namespace {
 
 // A table id the hall gives: 0 to 299 (a queue room's waiting tables lie above).
 constexpr int64_t kTables = 300;
+// The room kind bit of a queue room, and how long its queue takes to find a table.
+constexpr int64_t kRoomKindQueue = 0x0080;
+constexpr double kQueueSeconds = 2;
 
 // What a red-packet claim answers by default: the push's result record.
 Json default_redpacket_result() {
@@ -181,8 +184,11 @@ void SimHost::install_table_answers() {
     }
     move_self(chair);
   };
+  // In a queue room the player waits at his table while the queue finds him another.
   h.re_sit_down = [this](std::optional<host::SeatPlace> place) {
-    if (answers("re_sit_down")) change_table(place);
+    if (!answers("re_sit_down")) return;
+    if ((engine::json::get_int(room_, "room_kind", 0) & kRoomKindQueue) == 0) return change_table(place);
+    later_.push_back({now_ + kQueueSeconds, [this, place] { change_table(place); }});
   };
   // Standing up leaves the chair; the hall still knows the player, who has no chair now.
   h.stand_up = [this] {

@@ -217,6 +217,23 @@ TEST_F(SimHostTest, TableRequestsAreAnsweredAsAHallAnswersThem) {
   EXPECT_TRUE(h.errors().empty());
 }
 
+TEST_F(SimHostTest, InAQueueRoomTheNextTableIsFoundAfterAWait) {
+  h.set_room({{"room_id", 7}, {"game_id", 228}, {"chair_count", 4}, {"room_kind", 0x0080}});
+  h.seat(1, {{"user_id", 2000}});
+  std::size_t before = reports(h).size();
+  h.host().re_sit_down(std::nullopt);
+  h.pump();
+  h.advance(1.9);
+  EXPECT_EQ(since(h, before).size(), 0u);  // waiting at his table
+  EXPECT_EQ(h.self_chair(), 0);
+  h.advance(0.2);
+  EXPECT_EQ(since(h, before), (std::vector<std::string>{"got on_game_user_left 2000 1", "got on_game_user_left 1000 0",
+                                                        "got on_game_user_enter 1000 0 张伟",
+                                                        "got on_game_user_status 1000 0 0"}));
+  EXPECT_EQ(h.self_chair(), 0);
+  EXPECT_EQ(h.player(0)->value("table_id", -1), 1);
+}
+
 TEST_F(SimHostTest, TheHallSetsTheRedPacketAnswerAndKeepsItsMessageAText) {
   h.set_value("send_redpacket_request", {{"result", 3}, {"message", "红包已抢完"}});
   h.host().send_redpacket_request(228, 7, 55);

@@ -300,6 +300,12 @@ class SimHost {
   std::set<std::string, std::less<>> muted_;
   Json standing_;  // the own player's record while he has no chair
   std::optional<NextTable> next_table_;
+  // Answers the hall gives later, at their host time (a queue room finding a table).
+  struct Later {
+    double due;
+    std::function<void()> run;
+  };
+  std::vector<Later> later_;
 
   std::unique_ptr<Module> module_;
   host::ClientCallbacks* client_ = nullptr;
