@@ -1,8 +1,12 @@
 #include "engine/file_utils.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -43,15 +47,62 @@ std::string FileUtils::full_path_for(std::string_view name) const {
 
 bool FileUtils::is_file_exist(std::string_view name) const { return !full_path_for(name).empty(); }
 
+namespace {
+
+// An open regular file of that path, or -1 (a directory or other special file is no file).
+int open_regular(const std::string& path, struct stat& st) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Up to `want` bytes appended to `out`; false at the end of the file or on an error.
+bool read_some(int fd, std::string& out, size_t want) {
+  const size_t at = out.size();
+  out.resize(at + want);
+  ssize_t got;
+  do {
+    got = ::read(fd, out.data() + at, want);
+  } while (got < 0 && errno == EINTR);
+  out.resize(at + static_cast<size_t>(std::max<ssize_t>(got, 0)));
+  return got > 0;
+}
+
+}  // namespace
+
 std::string FileUtils::get_bytes_from_file(std::string_view name, size_t max_bytes) const {
-  std::string path = full_path_for(name);
-  if (path.empty()) return {};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  if (max_bytes == 0) return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  std::string out(max_bytes, '\0');
-  in.read(out.data(), static_cast<std::streamsize>(max_bytes));
-  out.resize(static_cast<size_t>(in.gcount()));
+  if (name.empty()) return {};
+  // Opened straight away in each search path in turn, without asking first whether it is there:
+  // a start-up reads a hundred files, and every call to the system counts.
+  const std::string n(name);
+  struct stat st {};
+  int fd = -1;
+  if (fs::path(n).is_absolute()) {
+    fd = open_regular(n, st);
+  } else {
+    for (const auto& dir : search_paths_) {
+      if ((fd = open_regular((fs::path(dir) / n).string(), st)) >= 0) break;
+    }
+  }
+  if (fd < 0) return {};
+  const size_t limit = max_bytes == 0 ? std::string::npos : max_bytes;
+  std::string out;
+  if (st.st_size > 0) {
+    // The whole file in one read, as large as it was when it was opened.
+    const size_t want = std::min(static_cast<size_t>(st.st_size), limit);
+    while (out.size() < want && read_some(fd, out, want - out.size())) {
+    }
+  } else {
+    // No size to go by (a file the system makes up as it is read): blocks to the end.
+    constexpr size_t kBlock = 64 * 1024;
+    while (out.size() < limit && read_some(fd, out, std::min(kBlock, limit - out.size()))) {
+    }
+  }
+  ::close(fd);
   return out;
 }
 

@@ -3,8 +3,18 @@
 namespace engine {
 
 void PictureBox::load(const std::string& name, TextureResType type) {
-  name_ = name;
   frame_ = resolve_picture(name, type);
+  // A picture found names itself; only a missing one keeps the name asked for.
+  if (frame_) {
+    name_.clear();
+  } else {
+    name_ = name;
+  }
+}
+
+void PictureBox::load_frame(SpriteFramePtr frame) {
+  frame_ = std::move(frame);
+  name_.clear();
 }
 
 NineSlice PictureBox::nine_slice(const Size& size) const {
@@ -30,6 +40,11 @@ std::shared_ptr<ImageView> ImageView::create(const std::string& name, TextureRes
 
 void ImageView::load_texture(const std::string& name, TextureResType type) {
   box_.load(name, type);
+  adapt_size();
+}
+
+void ImageView::load_frame(SpriteFramePtr frame) {
+  box_.load_frame(std::move(frame));
   adapt_size();
 }
 

@@ -16,9 +16,12 @@ namespace engine {
 class PictureBox {
  public:
   void load(const std::string& name, TextureResType type);
+  // A frame the caller looked up in the cache (not null): as load(frame->name, plist).
+  void load_frame(SpriteFramePtr frame);
   void clear() { frame_.reset(), name_.clear(); }
   const SpriteFramePtr& frame() const { return frame_; }
-  const std::string& name() const { return name_; }  // asked for, also when missing
+  // Asked for, also when missing (a picture found carries its name).
+  const std::string& name() const { return frame_ ? frame_->name : name_; }
   Size picture_size() const { return frame_ ? Size(frame_->width, frame_->height) : Size(); }
 
   void set_scale9_enabled(bool on) { scale9_ = on; }
@@ -43,6 +46,8 @@ class ImageView : public Widget {
   static std::shared_ptr<ImageView> create(const std::string& name, TextureResType type = TextureResType::local);
 
   void load_texture(const std::string& name, TextureResType type = TextureResType::local);
+  // Shows an atlas frame the caller looked up (not null), as load_texture(its name, plist) does.
+  void load_frame(SpriteFramePtr frame);
   // Turns nine-slice on or off; on, the view takes the size it is given.
   void set_scale9_enabled(bool on);
   bool is_scale9_enabled() const { return box_.is_scale9_enabled(); }

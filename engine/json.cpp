@@ -1,6 +1,9 @@
 #include "engine/json.h"
 
 #include <cmath>
+#include <vector>
+
+#include "engine/json_scan.h"
 
 namespace engine::json {
 namespace {
@@ -22,19 +25,78 @@ const Json& need(const Json& obj, std::string_view key) {
   if (v->is_null()) fail(key, "is null");
   return *v;
 }
+
+// Builds a value from the event reader's events, as the library's own parser builds it: positive
+// whole numbers unsigned, negative ones signed, a key given twice taking its last value.
+class dom_builder {
+ public:
+  explicit dom_builder(Json& root) : root_(root) {}
+
+  bool null() { return put(Json(nullptr)) != nullptr; }
+  bool boolean(bool b) { return put(Json(b)) != nullptr; }
+  bool number_integer(Json::number_integer_t i) { return put(Json(i)) != nullptr; }
+  bool number_unsigned(Json::number_unsigned_t u) { return put(Json(u)) != nullptr; }
+  bool number_float(Json::number_float_t d, const std::string&) { return put(Json(d)) != nullptr; }
+  bool string(std::string& s) { return put(Json(std::move(s))) != nullptr; }
+  bool binary(Json::binary_t&) { return false; }
+  bool key(std::string& k) {
+    key_ = std::move(k);
+    return true;
+  }
+  bool start_object(std::size_t) { return open(Json::object()); }
+  bool start_array(std::size_t) { return open(Json::array()); }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+
+ private:
+  // The open containers, innermost last: each is an element of the one before, which gets no new
+  // element while it is open, so the pointers hold.
+  Json* put(Json&& v) {
+    if (open_.empty()) {
+      root_ = std::move(v);
+      return &root_;
+    }
+    Json& top = *open_.back();
+    if (top.is_array()) {
+      top.push_back(std::move(v));
+      return &top.back();
+    }
+    Json& slot = top[key_];
+    slot = std::move(v);
+    return &slot;
+  }
+  bool open(Json&& container) {
+    Json* v = put(std::move(container));
+    open_.push_back(v);
+    return true;
+  }
+  bool close() {
+    open_.pop_back();
+    return true;
+  }
+
+  Json& root_;
+  std::vector<Json*> open_;
+  std::string key_;
+};
 }  // namespace
 
-Json parse(std::string_view text, std::string_view what) {
-  Json v = Json::parse(text.begin(), text.end(), nullptr, false);
-  if (v.is_discarded()) throw RuntimeError(std::string(what) + ": not valid JSON");
+// The event reader builds the value: it reads exactly what the library's parser reads, several
+// times faster (payloads, host texts and resource files all come through here).
+std::optional<Json> try_parse(std::string_view text) {
+  Json v;
+  dom_builder builder(v);
+  if (!scan(text, builder)) return std::nullopt;
   return v;
 }
 
-std::optional<Json> try_parse(std::string_view text) {
-  Json v = Json::parse(text.begin(), text.end(), nullptr, false);
-  if (v.is_discarded()) return std::nullopt;
-  return v;
+Json parse(std::string_view text, std::string_view what) {
+  std::optional<Json> v = try_parse(text);
+  if (!v) throw RuntimeError(std::string(what) + ": not valid JSON");
+  return std::move(*v);
 }
+
+
 
 std::string dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
@@ -45,12 +107,14 @@ bool is_null(const Json& obj, std::string_view key) {
 }
 
 std::optional<int64_t> as_int(const Json& v) {
-  if (v.is_number_integer()) return v.get<int64_t>();
+  // Unsigned first: an unsigned number also counts as an integer, and one beyond the signed range
+  // would wrap round to a negative one.
   if (v.is_number_unsigned()) {
     auto u = v.get<uint64_t>();
     if (u > static_cast<uint64_t>(INT64_MAX)) return std::nullopt;
     return static_cast<int64_t>(u);
   }
+  if (v.is_number_integer()) return v.get<int64_t>();
   if (v.is_number_float()) {
     double d = v.get<double>();
     if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.2e18) return static_cast<int64_t>(d);

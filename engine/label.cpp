@@ -26,6 +26,10 @@ std::shared_ptr<Label> Label::create_with_system_font(const std::string& text, c
 }
 
 void Label::set_string(const std::string& text) {
+  // The same text laid out already (a clock set every frame): nothing to lay out again.
+  if (laid_out_ && text == text_ && content_size().width == layout_.width && content_size().height == layout_.height) {
+    return;
+  }
   text_ = text;
   relayout();
 }
@@ -55,6 +59,7 @@ void Label::set_alignment(HAlign h, VAlign v) {
 
 void Label::relayout() {
   layout_ = text::layout_text(text_, font_size_, dim_width_, dim_height_, h_align_, v_align_);
+  laid_out_ = true;
   set_content_size(Size(layout_.width, layout_.height));
 }
 

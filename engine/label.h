@@ -54,6 +54,7 @@ class Label : public Node {
  protected:
   virtual void relayout();
   text::TextLayout layout_;
+  bool laid_out_ = false;  // layout_ made from the current text and settings
 
  private:
   std::string text_;

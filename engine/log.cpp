@@ -18,6 +18,7 @@ Sink& sink() {
 void print(std::string_view line) {
   if (sink()) sink()(line);
 }
+bool enabled() { return static_cast<bool>(sink()); }
 void set_sink(Sink s) { sink() = std::move(s); }
 void silence() { sink() = nullptr; }
 void reset_sink() { sink() = to_stderr; }

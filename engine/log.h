@@ -10,6 +10,9 @@ namespace engine::log {
 
 // Prints one line of debug output.
 void print(std::string_view line);
+// Whether a sink takes lines: a line that would be dropped need not be made, so code that builds
+// one on a hot path asks first.
+bool enabled();
 
 // Where lines go: by default standard error. An empty sink silences output.
 using Sink = std::function<void(std::string_view)>;

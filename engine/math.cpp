@@ -46,11 +46,6 @@ Affine Affine::rotation_cw(double degrees) {
   return {c, -s, s, c, 0, 0};
 }
 
-Affine Affine::operator*(const Affine& m) const {
-  return {a * m.a + c * m.b,       b * m.a + d * m.b,       a * m.c + c * m.d,
-          b * m.c + d * m.d,       a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
-}
-
 Affine Affine::inverse() const {
   double det = a * d - b * c;
   if (det == 0 || !std::isfinite(det)) return identity();

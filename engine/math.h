@@ -102,7 +102,10 @@ struct Affine {
   // Applies only the linear part (no translation): for directions and sizes.
   Vec2 apply_vector(const Vec2& v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
   // (*this) after (inner): apply(inner.apply(p)).
-  Affine operator*(const Affine& inner) const;
+  Affine operator*(const Affine& m) const {
+    return {a * m.a + c * m.b,       b * m.a + d * m.b,       a * m.c + c * m.d,
+            b * m.c + d * m.d,       a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
+  }
   // Inverse; a singular transform (a scale of 0) gives the identity so that hit tests miss
   // instead of dividing by zero.
   Affine inverse() const;

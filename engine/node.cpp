@@ -333,14 +333,17 @@ void Node::visit(const VisitFn& fn, const Affine& parent_world, uint8_t parent_o
                       static_cast<uint8_t>(unsigned(color_.b) * parent_color.b / 255));
   const uint8_t pass_opacity = cascade_opacity_ ? opacity : 255;
   const Color3B pass_color = cascade_color_ ? color : Color3B::WHITE;
-  // Children draw in z order; a local handle keeps each alive should fn change the tree.
+  // Children draw in z order. A hidden child is skipped with its subtree; a local handle keeps a
+  // shown one alive should fn change the tree.
   size_t i = 0;
   for (; i < children_.size() && children_[i]->local_z_order_ < 0; ++i) {
+    if (!children_[i]->visible_) continue;
     NodePtr c = children_[i];
     c->visit(fn, world, pass_opacity, pass_color);
   }
   fn(VisitState{const_cast<Node&>(*this), world, opacity, color});
   for (; i < children_.size(); ++i) {
+    if (!children_[i]->visible_) continue;
     NodePtr c = children_[i];
     c->visit(fn, world, pass_opacity, pass_color);
   }

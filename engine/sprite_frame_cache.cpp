@@ -52,6 +52,7 @@ bool SpriteFrameCache::add_sprite_frames(std::string_view atlas, std::string_vie
   }
   for (auto& frame : loaded) frames_[frame->name] = std::move(frame);
   atlases_.insert(std::move(name));
+  ++generation_;
   return true;
 }
 
@@ -61,11 +62,13 @@ void SpriteFrameCache::remove_sprite_frames_from_file(std::string_view atlas) {
   for (auto it = frames_.begin(); it != frames_.end();) {
     it = it->second->atlas == name ? frames_.erase(it) : std::next(it);
   }
+  ++generation_;
 }
 
 void SpriteFrameCache::remove_all() {
   frames_.clear();
   atlases_.clear();
+  ++generation_;
 }
 
 SpriteFramePtr SpriteFrameCache::get_sprite_frame(std::string_view name) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Sprite-frame cache: atlases are loaded and unloaded by name, and all their frames share one
 // name space. An atlas is our JSON (resources/README.md) under whatever file name the caller uses.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -23,6 +24,12 @@ struct SpriteFrame {
 };
 using SpriteFramePtr = std::shared_ptr<const SpriteFrame>;
 
+// A lookup remembered: the frame a name gave, and the cache's generation when it was looked up.
+struct FrameSlot {
+  SpriteFramePtr frame;
+  uint64_t generation = 0;  // 0: never looked up
+};
+
 class SpriteFrameCache {
  public:
   static SpriteFrameCache& instance();
@@ -41,10 +48,25 @@ class SpriteFrameCache {
   SpriteFramePtr get_sprite_frame(std::string_view name) const;
   size_t size() const { return frames_.size(); }
 
+  // Grows whenever an atlas is loaded or a frame goes: a lookup made at the same generation
+  // still holds.
+  uint64_t generation() const { return generation_; }
+  // The frame of the name `make_name()` gives, through `slot`: looked up (and the name made) only
+  // when the cache has changed since the slot's last lookup; null when there is no such frame.
+  template <class MakeName>
+  const SpriteFramePtr& remembered(FrameSlot& slot, MakeName&& make_name) const {
+    if (slot.generation != generation_) {
+      slot.frame = get_sprite_frame(make_name());
+      slot.generation = generation_;
+    }
+    return slot.frame;
+  }
+
  private:
   SpriteFrameCache() = default;
   std::map<std::string, SpriteFramePtr, std::less<>> frames_;
   std::set<std::string> atlases_;
+  uint64_t generation_ = 1;
 };
 
 }  // namespace engine

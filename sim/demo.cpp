@@ -1,6 +1,6 @@
 // The demo: plays a scenario through the simulated host against the table client and prints every
 // call between the two as it happens, with the client's debug output between them, then the
-// scenario's mismatches.
+// scenario's mismatches and the process's peak memory.
 //
 //   demo [scenario.json] [--queries]
 //   demo activity PROP_ID [TYPE INT3 INT4]
@@ -12,6 +12,8 @@
 // every frame. "activity" runs one prop rule through the activity module instead; "sample" plays the engine's sample
 // scene on the virtual clock; "table" draws the table state of a scenario's step "table" to a PNG, at
 // the scenario's screen or at WIDTH by 750.
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -81,6 +83,11 @@ int main(int argc, char** argv) {
     runner.host().log().set_listener(nullptr);
     std::cout << "\n" << scenario.steps().size() << " steps, " << runner.host().log().size() << " calls, "
               << runner.host().now() << " s of table time\n";
+    // The memory a running table takes: the demo's peak resident size (target: under 40 MB).
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) == 0) {
+      std::cout << "peak memory " << (usage.ru_maxrss + 512) / 1024 << " MB\n";
+    }
     if (report.ok()) {
       std::cout << "no mismatch\n";
       return 0;

@@ -72,7 +72,8 @@ bool is_button(const std::string& name) {
 void paint_box(cairo_t* cr, const std::string& name, const std::string& caption, double w, double h) {
   const Rgb c = tone(name);
   const double r = std::min(w, h) * 0.18;
-  if (name == "bg_black.png") {
+  // Dark veils: the dialogs' backdrop and the card record's mask over a tile.
+  if (name == "bg_black.png" || name == "card_mask.png") {
     set(cr, {0, 0, 0}, 0.6);
     cairo_paint(cr);
     return;

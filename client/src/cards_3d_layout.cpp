@@ -126,8 +126,8 @@ int cards_3d_layout::cornerOf(int value) const {
 
 void cards_3d_layout::init(engine::Node& root, engine::Size visible_size, const table_3d_layout* table,
                            std::optional<int> player_count, std::optional<int> hand_size) {
-  insertLog("init", engine::Json::array({player_count ? engine::Json(*player_count) : engine::Json(nullptr),
-                                         hand_size ? engine::Json(*hand_size) : engine::Json(nullptr)}));
+  insertLog("init", [&] { return engine::Json::array({player_count ? engine::Json(*player_count) : engine::Json(nullptr),
+                                         hand_size ? engine::Json(*hand_size) : engine::Json(nullptr)}); });
   int players = player_count.value_or(4);
   if (players == 3) players = 4;
   const int hand = hand_size.value_or(14);
@@ -256,24 +256,26 @@ void cards_3d_layout::destroy() {
 // ---- pile setters ----
 
 void cards_3d_layout::setHandCards(int seat, const std::optional<CardList>& cards, std::optional<int> show_count) {
-  insertLog("setHandCards", engine::Json::array({seat, optional_json(cards),
-                                                 show_count ? engine::Json(*show_count) : engine::Json(nullptr)}));
+  insertLog("setHandCards", [&] { return engine::Json::array({seat, optional_json(cards),
+                                                 show_count ? engine::Json(*show_count) : engine::Json(nullptr)}); });
   checkSeat(seat);
   if (cards) _logic.setCards(seat, LayoutCardsType::hand, CardList(*cards));
   refreshLayout(seat, LayoutCardsType::hand, show_count);
 }
 
 void cards_3d_layout::setOutCards(int seat, const CardList& cards) {
-  insertLog("setOutCards", engine::Json::array({seat, values_json(cards)}));
+  insertLog("setOutCards", [&] { return engine::Json::array({seat, values_json(cards)}); });
   checkSeat(seat);
   _logic.setCards(seat, LayoutCardsType::out, CardList(cards));
   refreshLayout(seat, LayoutCardsType::out);
 }
 
 void cards_3d_layout::setHeapCards(int seat, const std::vector<HeapDescription>& heaps) {
-  engine::Json args = engine::Json::array();
-  for (const auto& h : heaps) args.push_back({{"_type", h._type}, {"_value", h._value}, {"_from", h._from}});
-  insertLog("setHeapCards", engine::Json::array({seat, args}));
+  insertLog("setHeapCards", [&] {
+    engine::Json args = engine::Json::array();
+    for (const auto& h : heaps) args.push_back({{"_type", h._type}, {"_value", h._value}, {"_from", h._from}});
+    return engine::Json::array({seat, args});
+  });
   checkSeat(seat);
   HeapList list;
   list.reserve(heaps.size());
@@ -283,14 +285,14 @@ void cards_3d_layout::setHeapCards(int seat, const std::vector<HeapDescription>&
 }
 
 void cards_3d_layout::setHuaCards(int seat, const CardList& cards) {
-  insertLog("setHuaCards", engine::Json::array({seat, values_json(cards)}));
+  insertLog("setHuaCards", [&] { return engine::Json::array({seat, values_json(cards)}); });
   checkSeat(seat);
   _logic.setCards(seat, LayoutCardsType::hua, CardList(cards));
   refreshLayout(seat, LayoutCardsType::hua);
 }
 
 CardPositionInfo cards_3d_layout::getLastHandCardInfo(int seat) {
-  insertLog("getLastHandCardInfo", engine::Json::array({seat}));
+  insertLog("getLastHandCardInfo", [&] { return engine::Json::array({seat}); });
   checkSeat(seat);
   const CardPositionInfo none{NoPoint, NoPoint, 0};
   const int n = _logic.getCardsLength(seat, LayoutCardsType::hand);
@@ -299,7 +301,7 @@ CardPositionInfo cards_3d_layout::getLastHandCardInfo(int seat) {
   if (!tile) {
     const auto info = _layout.getLayoutInfo(seat, "out", "items", n);
     if (!is_entry_for(info.entry, n)) return none;
-    tile = CTiledCard3D::create(card_3d_place{card_3d_entry::from_json(*info.entry), info.x, info.y, info.zorder});
+    tile = CTiledCard3D::create(info.entry->tile, info.x, info.y, info.zorder);
     root()->add_child(tile, tile->local_z_order());
     put(_out_cards[seat], n, tile);
     tile->hideCard();
@@ -369,43 +371,43 @@ void cards_3d_layout::onSelfDiscard(CSelfHandCard3D* tile, const CardValueFunc& 
 // ---- own-hand operations ----
 
 void cards_3d_layout::setHandCardsCanTouch(bool flag, const std::optional<SlotList>& slots) {
-  insertLog("setHandCardsCanTouch", engine::Json::array({flag, optional_json(slots)}));
+  insertLog("setHandCardsCanTouch", [&] { return engine::Json::array({flag, optional_json(slots)}); });
   _self_controller->setHandCardsCanTouch(flag, slots);
 }
 void cards_3d_layout::setHandCardsCanTouchByValue(bool flag, const std::optional<CardList>& values) {
-  insertLog("setHandCardsCanTouchByValue", engine::Json::array({flag, optional_json(values)}));
+  insertLog("setHandCardsCanTouchByValue", [&] { return engine::Json::array({flag, optional_json(values)}); });
   _self_controller->setHandCardsCanTouchByValue(flag, values);
 }
 void cards_3d_layout::setHandCardsCanOut(bool flag, const std::optional<SlotList>& slots) {
-  insertLog("setHandCardsCanOut", engine::Json::array({flag, optional_json(slots)}));
+  insertLog("setHandCardsCanOut", [&] { return engine::Json::array({flag, optional_json(slots)}); });
   _self_controller->setHandCardsCanOut(flag, slots);
 }
 void cards_3d_layout::setHandCardsCanOutByValue(bool flag, const std::optional<CardList>& values) {
-  insertLog("setHandCardsCanOutByValue", engine::Json::array({flag, optional_json(values)}));
+  insertLog("setHandCardsCanOutByValue", [&] { return engine::Json::array({flag, optional_json(values)}); });
   _self_controller->setHandCardsCanOutByValue(flag, values);
 }
 void cards_3d_layout::setHandCardsDark(bool flag, const std::optional<SlotList>& slots) {
-  insertLog("setHandCardsDark", engine::Json::array({flag, optional_json(slots)}));
+  insertLog("setHandCardsDark", [&] { return engine::Json::array({flag, optional_json(slots)}); });
   _self_controller->setHandCardsDark(flag, slots);
 }
 void cards_3d_layout::setHandCardsDarkByValue(bool flag, const std::optional<CardList>& values) {
-  insertLog("setHandCardsDarkByValue", engine::Json::array({flag, optional_json(values)}));
+  insertLog("setHandCardsDarkByValue", [&] { return engine::Json::array({flag, optional_json(values)}); });
   _self_controller->setHandCardsDarkByValue(flag, values);
 }
 void cards_3d_layout::setHandCardsTing(const std::optional<SlotList>& slots) {
-  insertLog("setHandCardsTing", engine::Json::array({optional_json(slots)}));
+  insertLog("setHandCardsTing", [&] { return engine::Json::array({optional_json(slots)}); });
   _self_controller->setHandCardsTing(slots);
 }
 void cards_3d_layout::setHandCardsTingByValue(const std::optional<CardList>& values) {
-  insertLog("setHandCardsTingByValue", engine::Json::array({optional_json(values)}));
+  insertLog("setHandCardsTingByValue", [&] { return engine::Json::array({optional_json(values)}); });
   _self_controller->setHandCardsTingByValue(values);
 }
 void cards_3d_layout::setHandCardsTingDaByValue(const std::optional<CardList>& values) {
-  insertLog("setHandCardsTingDaByValue", engine::Json::array({optional_json(values)}));
+  insertLog("setHandCardsTingDaByValue", [&] { return engine::Json::array({optional_json(values)}); });
   _self_controller->setHandCardsTingDaByValue(values);
 }
 void cards_3d_layout::setHandCardsTingDuoByValue(const std::optional<CardList>& values) {
-  insertLog("setHandCardsTingDuoByValue", engine::Json::array({optional_json(values)}));
+  insertLog("setHandCardsTingDuoByValue", [&] { return engine::Json::array({optional_json(values)}); });
   _self_controller->setHandCardsTingDuoByValue(values);
 }
 void cards_3d_layout::setLayIndex(int slot) { _self_controller->setLayIndex(slot); }
@@ -551,7 +553,7 @@ void cards_3d_layout::addHandCard(int seat, std::string_view list, int value, st
     root()->add_child(tile);
     put(widgets, p, tile);
   }
-  tile->init(card_3d_place{card_3d_entry::from_json(*info.entry), info.x, info.y, info.zorder});
+  tile->init(info.entry->tile, info.x, info.y, info.zorder);
   tile->showCard(value, cornerOf(value), false);
   if (_card_mask[seat]) tile->showMask();
 }
@@ -565,7 +567,7 @@ void cards_3d_layout::addOutCard(int seat, int value, std::optional<int> positio
   if (!tile) {
     const auto info = _layout.getLayoutInfo(seat, "out", "items", p);
     if (!is_entry_for(info.entry, p)) return;
-    tile = CTiledCard3D::create(card_3d_place{card_3d_entry::from_json(*info.entry), info.x, info.y, info.zorder});
+    tile = CTiledCard3D::create(info.entry->tile, info.x, info.y, info.zorder);
     root()->add_child(tile, tile->local_z_order());
     put(widgets, p, tile);
   }
@@ -586,8 +588,8 @@ void cards_3d_layout::addHeapCard(int seat, std::optional<int> giver, int handle
   if (!meld) {
     const auto info = _layout.getLayoutInfo(seat, "heap", "items", p);
     if (!is_entry_for(info.entry, p)) return;
-    meld = CHandledCards3D::create(
-        CHandledCards3D::meld_place{card_3d_meld_entry::from_json(*info.entry), info.x, info.y, info.zorder});
+    if (!info.entry->meld) return;
+    meld = CHandledCards3D::create(*info.entry->meld, info.x, info.y, info.zorder);
     meld->setDarkGangFunc(_dark_gang_func);
     meld->addTo(*root());
     put(widgets, p, meld);
@@ -605,7 +607,7 @@ void cards_3d_layout::addHuaCard(int seat, int value, std::optional<int> positio
   if (!tile) {
     const auto info = _layout.getLayoutInfo(seat, "hua", "items", p);
     if (!is_entry_for(info.entry, p)) return;
-    tile = CTiledCard3D::create(card_3d_place{card_3d_entry::from_json(*info.entry), info.x, info.y, info.zorder});
+    tile = CTiledCard3D::create(info.entry->tile, info.x, info.y, info.zorder);
     root()->add_child(tile, tile->local_z_order());
     put(widgets, p, tile);
   }

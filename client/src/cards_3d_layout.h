@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/action.h"
@@ -155,7 +156,14 @@ class cards_3d_layout {
 
   // ---- call log ----
   void printLog() const;
-  void insertLog(std::string_view operation, const engine::Json& arguments = engine::Json::array());
+  void insertLog(std::string_view operation);
+  void insertLog(std::string_view operation, const engine::Json& arguments);
+  // The arguments are made only while the log is on.
+  template <class MakeArguments>
+    requires std::is_invocable_r_v<engine::Json, MakeArguments>
+  void insertLog(std::string_view operation, MakeArguments&& arguments) {
+    if (logging()) insertLog(operation, arguments());
+  }
   static std::string dumpTab(const engine::Json& record, int indent = 0);
   const std::string& log() const { return _log; }
 

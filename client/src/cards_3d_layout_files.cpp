@@ -5,7 +5,6 @@
 #include "engine/log.h"
 #include "client/frame/src/module.h"
 #include "host/host.h"
-#include "client/src/Controls/3D/card_3d_entry.h"
 
 namespace client {
 namespace {
@@ -55,6 +54,10 @@ std::string_view hand_list_name(int count) {
   return "items_17";
 }
 
+bool is_entry_for(const layout_entry* entry, int position) {
+  return entry && entry->id && *entry->id == static_cast<int64_t>(position) - 1;
+}
+
 bool is_entry_for(const engine::Json* entry, int position) {
   if (!entry || !entry->is_object() || !entry->contains("id")) return false;
   const auto id = engine::json::as_int((*entry)["id"]);
@@ -75,15 +78,15 @@ void cards_3d_layout_files::readLayoutFromFile(const std::string& path, int slot
 
 void cards_3d_layout_files::readLayoutFromText(std::string_view text, const std::string& path, int slot) {
   check_slot(slot);
-  engine::Json value = engine::Json::object();
+  layout_file file;
   if (!blank(text)) {
-    if (auto parsed = engine::json::try_parse(text); parsed && parsed->is_object()) {
-      value = std::move(*parsed);
+    if (auto read = read_layout_file(text, slot <= LayoutIndex::heap_top, _arts)) {
+      file = std::move(*read);
     } else {
       engine::log::print("layout file is not a JSON object: " + path);
     }
   }
-  _layout[slot] = std::move(value);
+  _layout[slot] = std::move(file);
 }
 
 void cards_3d_layout_files::configLayoutOffset(double w, double left_x, double right_x) {
@@ -114,7 +117,10 @@ std::optional<int> cards_3d_layout_files::getLayoutIndex(int seat, std::string_v
     default: return std::nullopt;
   }
   for (size_t block = 0; block < kKindWords.size(); ++block) {
-    if (kKindWords[block] == kind) return static_cast<int>(block) * 4 + side + 1;
+    // The first letter rules out all but one or two words.
+    if (!kind.empty() && kKindWords[block][0] == kind[0] && kKindWords[block] == kind) {
+      return static_cast<int>(block) * 4 + side + 1;
+    }
   }
   return std::nullopt;
 }
@@ -127,29 +133,31 @@ cards_3d_layout_files::LayoutInfo cards_3d_layout_files::getLayoutInfo(int seat,
     throw engine::RuntimeError("layout lookup: no layout file for seat " + std::to_string(seat) + " and kind \"" +
                                std::string(kind) + "\"");
   }
-  const engine::Json& file = _layout[*slot];
+  const layout_file& file = _layout[*slot];
   LayoutInfo info;
-  info.zorder = layout_int(file, "zorder");
+  info.zorder = file.zorder;
   const LayoutOffset& offset = _layout_offset[*slot];
-  info.x = offset.forceX ? offset.x : engine::json::get_number(file, "x");
-  info.y = engine::json::get_number(file, "y");
-  if (auto* log = online_log(); log && (position < 1 || position > capacity_of_slot(*slot))) {
-    (*log)("i:" + std::to_string(*slot) + " pos:" + std::to_string(position));
+  info.x = offset.forceX ? offset.x : file.x;
+  info.y = file.y;
+  if (position < 1 || position > capacity_of_slot(*slot)) {
+    if (auto* log = online_log()) (*log)("i:" + std::to_string(*slot) + " pos:" + std::to_string(position));
   }
-  const engine::Json& items = engine::json::get(file, list);
-  if (items.is_array() && position >= 1 && static_cast<size_t>(position) <= items.size() &&
-      items[position - 1].is_object()) {
-    info.entry = &items[position - 1];
+  const layout_list* items = file.list(list);
+  if (items && position >= 1 && static_cast<size_t>(position) <= items->size()) {
+    const auto& entry = (*items)[static_cast<size_t>(position) - 1];
+    if (entry) info.entry = &*entry;
   }
   return info;
 }
 
 std::string_view cards_3d_layout_files::handListName(int count) const {
-  if (auto* log = online_log(); log && count >= 18) (*log)("count:" + std::to_string(count));
+  if (count >= 18) {
+    if (auto* log = online_log()) (*log)("count:" + std::to_string(count));
+  }
   return hand_list_name(count);
 }
 
-const engine::Json& cards_3d_layout_files::layout(int slot) const {
+const layout_file& cards_3d_layout_files::layout(int slot) const {
   check_slot(slot);
   return _layout[slot];
 }

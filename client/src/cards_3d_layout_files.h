@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/json.h"
 #include "client/src/cards_3d_config.h"
+#include "client/src/cards_3d_layout_records.h"
+#include "engine/json.h"
 
 namespace client {
 
@@ -20,6 +21,8 @@ std::string layout_folder(std::string_view root, std::optional<int> player_count
 std::string_view hand_list_name(int count);
 
 // Whether a discard, flower or meld entry may be drawn at `position`: its `id` is position - 1.
+bool is_entry_for(const layout_entry* entry, int position);
+// The same for an entry of a layout file's JSON.
 bool is_entry_for(const engine::Json* entry, int position);
 
 class cards_3d_layout_files {
@@ -32,7 +35,7 @@ class cards_3d_layout_files {
 
   // The entry found (none when the list has no such position) and the base point and order.
   struct LayoutInfo {
-    const engine::Json* entry = nullptr;
+    const layout_entry* entry = nullptr;
     double x = 0;
     double y = 0;
     int zorder = 0;
@@ -42,8 +45,8 @@ class cards_3d_layout_files {
   // sets the anchors. `left_x` and `right_x`
   // are the table view's side pieces, measured from the screen's centre.
   void initLayout(const std::string& folder, double visible_width, double left_x, double right_x);
-  // A missing or empty file, or one that is not JSON, leaves an empty object in the slot, so the
-  // table goes on without those tiles.
+  // A missing or empty file, or one that is not a JSON object, leaves an empty layout in the slot,
+  // so the table goes on without those tiles.
   void readLayoutFromFile(const std::string& path, int slot);
   // The same for the file's text as read; `path` only names it in the debug line.
   void readLayoutFromText(std::string_view text, const std::string& path, int slot);
@@ -57,12 +60,13 @@ class cards_3d_layout_files {
   // Both diagnostic lines go to the loaded client's host, only when it offers `write_online_logs`.
   std::string_view handListName(int count) const;
 
-  const engine::Json& layout(int slot) const;
+  const layout_file& layout(int slot) const;
   const LayoutOffset& layoutOffset(int slot) const;
 
  private:
-  std::array<engine::Json, LayoutIndex::count + 1> _layout{};  // index 0 unused
+  std::array<layout_file, LayoutIndex::count + 1> _layout{};  // index 0 unused
   std::array<LayoutOffset, LayoutIndex::count + 1> _layout_offset{};
+  layout_art_pool _arts;
 };
 
 }  // namespace client

@@ -128,7 +128,9 @@ void cards_3d_layout::resumeFlights(const std::vector<kept_flight>& flying, int 
 
 void cards_3d_layout::startFlight(int seat, const CTiledCard3DPtr& tile, engine::Vec2 start, engine::Vec2 end_point) {
   const engine::Vec2 place = tile->position();
-  engine::log::print("bezier end:x:" + engine::json::dump(place.x) + " y:" + engine::json::dump(place.y));
+  if (engine::log::enabled()) {
+    engine::log::print("bezier end:x:" + engine::json::dump(place.x) + " y:" + engine::json::dump(place.y));
+  }
   // Straight out towards the pile's row (up, down) or column (left, right), then into its place.
   const bool vertical = seat == UserIndex::up || seat == UserIndex::down;
   const engine::Vec2 control = vertical ? engine::Vec2{start.x, place.y} : engine::Vec2{place.x, start.y};
@@ -148,20 +150,23 @@ void cards_3d_layout::startFlight(int seat, const CTiledCard3DPtr& tile, engine:
       {engine::BezierTo::create(OutCardFlightTime, engine::BezierConfig{control, control, place}),
        engine::CallFunc::create([f] { f->land(true); })});
   f->action = action;
+  // Landed flights leave only an expired handle behind: dropped here, so that the list stays as
+  // short as the flights in the air however long the table runs.
+  std::erase_if(_flights, [](const std::weak_ptr<flight>& w) { return w.expired(); });
   _flights.push_back(f);
   tile->run_action(action);
 }
 
 void cards_3d_layout::catchCard(int seat, int value) {
-  insertLog("catchCard", engine::Json::array({seat, value}));
+  insertLog("catchCard", [&] { return engine::Json::array({seat, value}); });
   checkSeat(seat);
   _logic.catchCard(seat, value);
   refreshLayout(seat, LayoutCardsType::hand);
 }
 
 void cards_3d_layout::outCard(int seat, int value, std::optional<engine::Vec2> start, std::optional<int> own_slot) {
-  insertLog("outCard", engine::Json::array({seat, value, start ? engine::Json{{"x", start->x}, {"y", start->y}} : engine::Json(nullptr),
-                                            own_slot ? engine::Json(*own_slot) : engine::Json(nullptr)}));
+  insertLog("outCard", [&] { return engine::Json::array({seat, value, start ? engine::Json{{"x", start->x}, {"y", start->y}} : engine::Json(nullptr),
+                                            own_slot ? engine::Json(*own_slot) : engine::Json(nullptr)}); });
   checkSeat(seat);
   std::optional<engine::Vec2> from = start;
   if (!from) {
@@ -205,7 +210,7 @@ CSelfHandCard3DPtr cards_3d_layout::at_self(int slot) const {
 }
 
 void cards_3d_layout::buHua(int seat, int value) {
-  insertLog("buHua", engine::Json::array({seat, value}));
+  insertLog("buHua", [&] { return engine::Json::array({seat, value}); });
   checkSeat(seat);
   _logic.buHua(seat, value);
   _logic.sortHandCards(seat);
@@ -214,7 +219,7 @@ void cards_3d_layout::buHua(int seat, int value) {
 }
 
 void cards_3d_layout::handle(int seat, std::optional<int> giver, int handle_type, int value) {
-  insertLog("handle", engine::Json::array({seat, giver ? engine::Json(*giver) : engine::Json(nullptr), handle_type, value}));
+  insertLog("handle", [&] { return engine::Json::array({seat, giver ? engine::Json(*giver) : engine::Json(nullptr), handle_type, value}); });
   checkSeat(seat);
   if (isSelfIndex(seat) && (handle_type == HandleType::d_gang || handle_type == HandleType::a_gang)) {
     // A just-drawn tile takes its place before the kong's tiles leave.
@@ -227,7 +232,7 @@ void cards_3d_layout::handle(int seat, std::optional<int> giver, int handle_type
 }
 
 void cards_3d_layout::setDarkCardValue(std::optional<int> value) {
-  insertLog("setDarkCardValue", engine::Json::array({value ? engine::Json(*value) : engine::Json(nullptr)}));
+  insertLog("setDarkCardValue", [&] { return engine::Json::array({value ? engine::Json(*value) : engine::Json(nullptr)}); });
   _dark_card_value = value;
   if (_self_controller) _self_controller->setDarkCardValue(value);
   static constexpr int kOrder[] = {UserIndex::down, UserIndex::up, UserIndex::left, UserIndex::right};
@@ -237,9 +242,11 @@ void cards_3d_layout::setDarkCardValue(std::optional<int> value) {
 }
 
 void cards_3d_layout::setCornerCardValue(const std::map<int, int>& config) {
-  engine::Json args = engine::Json::object();
-  for (const auto& [value, mark] : config) args[std::to_string(value)] = mark;
-  insertLog("setCornerCardValue", engine::Json::array({args}));
+  insertLog("setCornerCardValue", [&] {
+    engine::Json args = engine::Json::object();
+    for (const auto& [value, mark] : config) args[std::to_string(value)] = mark;
+    return engine::Json::array({args});
+  });
   _corner_config = config;
   if (_self_controller) _self_controller->setCornerCardValue(_corner_config);
 }
@@ -260,9 +267,11 @@ void cards_3d_layout::showLastOutCardIndicator(std::optional<int> seat) {
 }
 
 void cards_3d_layout::showHandleSelect(const std::vector<HandleChoice>& choices) {
-  engine::Json args = engine::Json::array();
-  for (const auto& c : choices) args.push_back({{"type", c.type}, {"value", c.value}});
-  insertLog("showHandleSelect", engine::Json::array({args}));
+  insertLog("showHandleSelect", [&] {
+    engine::Json args = engine::Json::array();
+    for (const auto& c : choices) args.push_back({{"type", c.type}, {"value", c.value}});
+    return engine::Json::array({args});
+  });
   if (!_handle_select) return;
   _handle_select->setHandleData(std::vector<HandleChoice>(choices));
   _handle_select->show();
@@ -284,8 +293,7 @@ void cards_3d_layout::showCardsMask(int seat, bool flag) {
 // ---- claim animations ----
 
 void cards_3d_layout::playHandleAnimation(int seat, int handle_type, std::optional<int> value) {
-  insertLog("playHandleAnimation",
-            engine::Json::array({seat, handle_type, value ? engine::Json(*value) : engine::Json(nullptr)}));
+  insertLog("playHandleAnimation", [&] { return engine::Json::array({seat, handle_type, value ? engine::Json(*value) : engine::Json(nullptr)}); });
   checkSeat(seat);
   namespace H = HandleType;
   const int v = value.value_or(InvalidValue);
@@ -369,6 +377,10 @@ void cards_3d_layout::commonHandleAniFinished(int seat) {
 // ---- call log ----
 
 bool cards_3d_layout::logging() const { return LayoutConfig().log_enable || LayoutConfig().print_enable; }
+
+void cards_3d_layout::insertLog(std::string_view operation) {
+  if (logging()) insertLog(operation, engine::Json::array());
+}
 
 void cards_3d_layout::insertLog(std::string_view operation, const engine::Json& arguments) {
   if (!logging()) return;

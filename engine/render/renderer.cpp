@@ -16,6 +16,7 @@
 #include "engine/layout.h"
 #include "engine/log.h"
 #include "engine/progress.h"
+#include "engine/render/png_write.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/utf8.h"
@@ -531,10 +532,10 @@ Color4B Canvas::pixel(int x, int y) const {
 }
 
 void Canvas::write_png(const std::string& path) const {
-  const cairo_status_t st = cairo_surface_write_to_png(impl_->surface.get(), path.c_str());
-  if (st != CAIRO_STATUS_SUCCESS) {
-    throw RuntimeError("render: cannot write " + path + ": " + cairo_status_to_string(st));
-  }
+  cairo_surface_t* s = impl_->surface.get();
+  cairo_surface_flush(s);
+  write_png_argb32(path, cairo_image_surface_get_data(s), pixel_width(), pixel_height(),
+                   cairo_image_surface_get_stride(s));
 }
 
 void write_running_scene(const std::string& path, double scale) {

@@ -21,6 +21,13 @@ TEST(Json, LenientReadersTellAbsentNullAndWrongTypeFromValues) {
   EXPECT_EQ(json::get_int(o, "d"), 2);
   EXPECT_EQ(json::get_int(o, "e", -1), -1);
   EXPECT_EQ(json::get_int(o, "big"), 9007199254740993LL);
+  // Unsigned numbers beyond the signed range are no integers here, not negative ones.
+  const Json u = json::parse(R"({"top":9223372036854775807,"over":9223372036854775808,"max":18446744073709551615})");
+  EXPECT_EQ(json::get_int(u, "top"), INT64_MAX);
+  EXPECT_EQ(json::get_int(u, "over", 7), 7);
+  EXPECT_EQ(json::get_int(u, "max", 7), 7);
+  EXPECT_FALSE(json::as_int(u["max"]).has_value());
+  EXPECT_THROW(json::need_int(u, "max"), engine::RuntimeError);
   EXPECT_TRUE(json::has(o, "b"));
   EXPECT_TRUE(json::is_null(o, "b"));
   EXPECT_FALSE(json::has(o, "z"));
@@ -54,5 +61,19 @@ TEST(Log, CaptureCollectsAndRestores) {
     }
     engine::log::print("again");
     EXPECT_EQ(cap.lines().size(), 2u);
+    EXPECT_TRUE(engine::log::enabled());
   }
+}
+
+TEST(Log, SilencedSinkTakesNoLines) {
+  engine::log::silence();
+  EXPECT_FALSE(engine::log::enabled());
+  engine::log::print("dropped");
+  {
+    engine::log::Capture cap;
+    EXPECT_TRUE(engine::log::enabled());
+  }
+  EXPECT_FALSE(engine::log::enabled());
+  engine::log::reset_sink();
+  EXPECT_TRUE(engine::log::enabled());
 }

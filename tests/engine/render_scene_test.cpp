@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "engine/button.h"
@@ -324,6 +325,50 @@ TEST_F(RenderTest, ProgressTimerShowsItsSweepAndBar) {
   EXPECT_TRUE(near(c.pixel(60, 40), kBlack));
   EXPECT_TRUE(near(c.pixel(135, 60), kRed));   // the left half of the bar is shown
   EXPECT_TRUE(near(c.pixel(165, 60), kBlack));
+}
+
+// A picture written reads back pixel for pixel: opaque (written as RGB) and with see-through parts
+// (RGBA, the colours taken back from their premultiplied form).
+TEST_F(RenderTest, PngHoldsEveryPixelOfTheCanvas) {
+  root->add_child(rect(kRed, 60, 40, 10, 10));
+  auto half = rect(Color4B(40, 200, 90, 255), 50, 50, 40, 30);
+  half->set_opacity(128);
+  root->add_child(half);
+  auto quad = engine::Sprite::create(quadrants("quad.png", 30, 30));
+  quad->set_position(150, 50);
+  quad->set_rotation(30);
+  root->add_child(quad);
+  for (bool opaque : {true, false}) {
+    SCOPED_TRACE(opaque);
+    Canvas c(engine::Size(200, 100));
+    c.clear(opaque ? kBlack : Color4B(0, 0, 0, 0));
+    c.draw(*root);
+    const auto path = dir / (opaque ? "opaque.png" : "clear.png");
+    c.write_png(path.string());
+    cairo_surface_t* back = cairo_image_surface_create_from_png(path.c_str());
+    ASSERT_EQ(cairo_surface_status(back), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_format(back), opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
+    ASSERT_EQ(cairo_image_surface_get_width(back), 200);
+    ASSERT_EQ(cairo_image_surface_get_height(back), 100);
+    const unsigned char* data = cairo_image_surface_get_data(back);
+    const int stride = cairo_image_surface_get_stride(back);
+    int differing = 0;
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 200; ++x) {
+        uint32_t p;
+        std::memcpy(&p, data + (99 - y) * stride + 4 * x, 4);
+        const unsigned a = opaque ? 255 : p >> 24;
+        // Read back premultiplied: compare premultiplied, as both sides round the same way.
+        const Color4B want = c.pixel(x, y);
+        auto pre = [&](unsigned v) { return (v * want.a + 127) / 255; };
+        const bool same = a == want.a && (p >> 16 & 255) == pre(want.r) && (p >> 8 & 255) == pre(want.g) &&
+                          (p & 255) == pre(want.b);
+        differing += !same;
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    cairo_surface_destroy(back);
+  }
 }
 
 TEST_F(RenderTest, CanvasRefusesSizesAndPixelsOutsideIt) {

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "engine/armature_data.h"
 #include "engine/bitmap_font.h"
@@ -25,6 +30,25 @@ TEST_F(Resources, FileUtilsSearchesThePathsInOrder) {
   EXPECT_TRUE(f.is_file_exist(f.full_path_for("digits.fnt")));
   EXPECT_EQ(FileUtils::folder_of("a/b/c.png"), "a/b/");
   EXPECT_EQ(FileUtils::folder_of("c.png"), "");
+}
+
+// Whatever the file's size: nothing lost at the block edges, bytes as they are, a prefix on asking.
+TEST_F(Resources, FilesAreReadWholeOrByPrefix) {
+  const auto dir = std::filesystem::temp_directory_path() / ("file_read_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  FileUtils& f = FileUtils::instance();
+  for (size_t size : {size_t{0}, size_t{1}, size_t{65535}, size_t{65536}, size_t{65537}, size_t{300001}}) {
+    SCOPED_TRACE(size);
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 131 + i / 7) & 0xff);
+    const auto path = dir / ("f" + std::to_string(size));
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(size));
+    EXPECT_EQ(f.get_bytes_from_file(path.string()), bytes);
+    EXPECT_EQ(f.get_string_from_file(path.string()), bytes);
+    EXPECT_EQ(f.get_bytes_from_file(path.string(), 10), bytes.substr(0, 10));
+    EXPECT_EQ(f.get_bytes_from_file(path.string(), 70000), bytes.substr(0, 70000));
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(Resources, TextureSizeComesFromThePngHeaderAndAMissingImageIsEmpty) {
@@ -76,6 +100,32 @@ TEST_F(Resources, SpriteFramesShareOneNameSpaceAndUnloadByAtlas) {
   EXPECT_FALSE(cache.add_sprite_frames("layout3d/plist/none.plist"));
   EXPECT_FALSE(cache.add_sprite_frames("button.png"));  // not JSON
   EXPECT_EQ(cap.lines().size(), 2u);
+}
+
+// A remembered lookup answers as a lookup by name would, looking up again only after a change.
+TEST_F(Resources, RememberedFramesFollowTheCache) {
+  auto& cache = SpriteFrameCache::instance();
+  FrameSlot slot;
+  int lookups = 0;
+  auto shared = [&] {
+    ++lookups;
+    return std::string_view("shared.png");
+  };
+  EXPECT_EQ(cache.remembered(slot, shared), nullptr);  // nothing loaded yet
+  ASSERT_TRUE(cache.add_sprite_frames("ui.plist"));
+  EXPECT_EQ(cache.remembered(slot, shared), cache.get_sprite_frame("shared.png"));
+  EXPECT_EQ(cache.remembered(slot, shared), cache.get_sprite_frame("shared.png"));
+  EXPECT_EQ(lookups, 2);
+  // A later atlas that defines the name again, its removal, and removing everything.
+  ASSERT_TRUE(cache.add_sprite_frames("other.plist"));
+  EXPECT_FLOAT_EQ(cache.remembered(slot, shared)->width, 20);
+  cache.remove_sprite_frames_from_file("other.plist");
+  EXPECT_EQ(cache.remembered(slot, shared), nullptr);
+  ASSERT_TRUE(cache.add_sprite_frames("other.plist"));
+  EXPECT_NE(cache.remembered(slot, shared), nullptr);
+  cache.remove_all();
+  EXPECT_EQ(cache.remembered(slot, shared), nullptr);
+  EXPECT_EQ(lookups, 6);
 }
 
 TEST_F(Resources, BitmapFontGivesAdvancesAndEmptiesOnRemoveAll) {

@@ -88,7 +88,7 @@ host::ClientCallbacks make_callbacks() {
   cb.on_click_back = guarded("on_click_back", [] { frame().on_click_back(); });
   cb.on_click_menu = guarded("on_click_menu", [] { frame().on_click_menu(); });
   cb.on_push_data = guarded("on_push_data", [](int param_id, const std::string& param_data) {
-    engine::log::print("param_id:" + std::to_string(param_id));
+    if (engine::log::enabled()) engine::log::print("param_id:" + std::to_string(param_id));
     frame().on_push_data(param_id, param_data);
   });
   cb.on_push_lobby_data = guarded("on_push_lobby_data", [](const std::string& param_id, int64_t userid,

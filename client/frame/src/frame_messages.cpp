@@ -261,7 +261,7 @@ void dispatch_frame_message(frame_interface& frame, int id, const std::string& d
     game_of(frame).on_game_message(id, data);
     return;
   }
-  engine::log::print("frame message " + std::to_string(id) + ":" + data);
+  if (engine::log::enabled()) engine::log::print("frame message " + std::to_string(id) + ":" + data);
   const Json record = game_tools::decode_record(data, "frame message " + std::to_string(id));
   using namespace frame_handlers;
   game_layer_base& game = game_of(frame);
@@ -291,10 +291,10 @@ void dispatch_frame_message(frame_interface& frame, int id, const std::string& d
 
 void dispatch_push_data(frame_interface& frame, int param_id, const std::string& param_data) {
   if (param_id == PUSH_DATA::SUB_PUSH_REDPACK) {
-    engine::log::print("SUB_PUSH_REDPACK:" + param_data);
+    if (engine::log::enabled()) engine::log::print("SUB_PUSH_REDPACK:" + param_data);
     frame_handlers::on_redpack_rain(frame, param_data);
   } else if (param_id == PUSH_DATA::SUB_PUSH_REDPACK_RESULT) {
-    engine::log::print("SUB_PUSH_REDPACK_RESULT:" + param_data);
+    if (engine::log::enabled()) engine::log::print("SUB_PUSH_REDPACK_RESULT:" + param_data);
     frame_handlers::on_redpack_res(frame, param_data);
   }
   game_of(frame).on_push_data(param_id, param_data);

@@ -68,7 +68,7 @@ void frame_tools::delete_event_listen(std::string_view event_name, int64_t liste
 }
 
 void frame_tools::call_event(std::string_view event_name, const Json& data) {
-  engine::log::print("call_event:" + std::string(event_name));
+  if (engine::log::enabled()) engine::log::print("call_event:" + std::string(event_name));
   if (events_) events_->call_event(event_name, data);
 }
 

@@ -68,7 +68,7 @@ frame_interface* get_frame_layer() {
 }
 
 void call_frame_event(std::string_view name, const engine::Json& data) {
-  engine::log::print("call_event:" + std::string(name));
+  if (engine::log::enabled()) engine::log::print("call_event:" + std::string(name));
   frame_event_switch* events = get_frame_tools().event_switch();
   if (events != nullptr) events->call_event(name, data);
 }

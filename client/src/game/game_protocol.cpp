@@ -22,11 +22,41 @@ constexpr size_t kMaxMelds = 5;     // a hand of at most 17 tiles holds at most 
 constexpr size_t kMeldTiles = 4;
 constexpr size_t kMaxFan = 6;       // the total and five items
 
-[[noreturn]] void fail(std::string_view key, const std::string& why) {
-  throw RuntimeError("json field '" + std::string(key) + "' " + why);
+// The name of a field in an error's text, spelled out only when an error is raised: a key, an
+// entry of a list ("cards[3]"), or a part of an entry ("data[1].type[0]", "heap_cards[2][0]"). A
+// name made from a part keeps a pointer to the whole, which outlives it.
+class field_name {
+ public:
+  field_name(const char* key) : key_(key) {}
+  field_name(std::string_view key) : key_(key) {}
+  field_name(const std::string& key) : key_(key) {}
+  field_name(std::string_view key, size_t index) : key_(key), index_(index) {}
+  field_name(const field_name& whole, std::string_view key, std::optional<size_t> index)
+      : whole_(&whole), key_(key), index_(index) {}
+
+  // Entry i of the list this names.
+  field_name at(size_t i) const { return index_ ? field_name(*this, {}, i) : field_name(whole_, key_, i); }
+
+  std::string str() const {
+    std::string out = whole_ ? whole_->str() : std::string();
+    if (!key_.empty()) out += (whole_ ? "." : "") + std::string(key_);
+    if (index_) out += "[" + std::to_string(*index_) + "]";
+    return out;
+  }
+
+ private:
+  field_name(const field_name* whole, std::string_view key, size_t index) : whole_(whole), key_(key), index_(index) {}
+
+  const field_name* whole_ = nullptr;
+  std::string_view key_;
+  std::optional<size_t> index_;
+};
+
+[[noreturn]] void fail(const field_name& name, const std::string& why) {
+  throw RuntimeError("json field '" + name.str() + "' " + why);
 }
 
-std::string at(std::string_view key, size_t i) { return std::string(key) + "[" + std::to_string(i) + "]"; }
+field_name at(const field_name& list, size_t i) { return list.at(i); }
 
 int need_i32(const Json& j, std::string_view key) {
   return static_cast<int>(js::need_int_in(j, key, INT32_MIN, INT32_MAX));
@@ -52,7 +82,7 @@ std::optional<bool> opt_bool(const Json& j, std::string_view key) {
   return v.get<bool>();
 }
 
-int64_t elem_int(const Json& v, const std::string& name) {
+int64_t elem_int(const Json& v, const field_name& name) {
   auto i = js::as_int(v);
   if (!i) fail(name, "is not an integer");
   return *i;
@@ -69,7 +99,7 @@ bool tile_allowed(int64_t v, TileRule rule) {
   return rule == TileRule::tile_or_suit && (card == 10 || card == 20 || card == 30);
 }
 
-int tile_value(const Json& v, const std::string& name, TileRule rule) {
+int tile_value(const Json& v, const field_name& name, TileRule rule) {
   const int64_t i = elem_int(v, name);
   if (!tile_allowed(i, rule)) fail(name, "= " + std::to_string(i) + " is no tile");
   return static_cast<int>(i);
@@ -77,17 +107,17 @@ int tile_value(const Json& v, const std::string& name, TileRule rule) {
 
 int need_tile(const Json& j, std::string_view key, TileRule rule = TileRule::tile) {
   js::need_int(j, key);  // names a missing or mistyped field first
-  return tile_value(js::get(j, key), std::string(key), rule);
+  return tile_value(js::get(j, key), key, rule);
 }
 
-const Json& array_at_most(const Json& arr, const std::string& name, size_t max) {
+const Json& array_at_most(const Json& arr, const field_name& name, size_t max) {
   if (!arr.is_array()) fail(name, "is not an array");
   if (arr.size() > max) fail(name, "holds " + std::to_string(arr.size()) + " entries, at most " + std::to_string(max));
   return arr;
 }
 
 const Json& need_array_at_most(const Json& j, std::string_view key, size_t max) {
-  return array_at_most(js::need_array(j, key), std::string(key), max);
+  return array_at_most(js::need_array(j, key), key, max);
 }
 
 const Json& need_array_of(const Json& j, std::string_view key, size_t size) {
@@ -98,7 +128,7 @@ const Json& need_array_of(const Json& j, std::string_view key, size_t size) {
   return arr;
 }
 
-std::vector<int> tiles_of(const Json& arr, const std::string& name, size_t max, TileRule rule) {
+std::vector<int> tiles_of(const Json& arr, const field_name& name, size_t max, TileRule rule) {
   array_at_most(arr, name, max);
   std::vector<int> out;
   out.reserve(arr.size());
@@ -108,7 +138,7 @@ std::vector<int> tiles_of(const Json& arr, const std::string& name, size_t max, 
 
 std::vector<int> need_tiles(const Json& j, std::string_view key, size_t max,
                             TileRule rule = TileRule::tile_or_none) {
-  return tiles_of(js::need_array(j, key), std::string(key), max, rule);
+  return tiles_of(js::need_array(j, key), key, max, rule);
 }
 
 // A by-chair list whose absent entries (shorter list, or null) take the default.
@@ -118,7 +148,7 @@ std::array<T, GAME_PLAYER> by_chair_lenient(const Json& j, std::string_view key,
   out.fill(def);
   const Json& v = js::get(j, key);
   if (v.is_null()) return out;
-  array_at_most(v, std::string(key), GAME_PLAYER);
+  array_at_most(v, key, GAME_PLAYER);
   for (size_t i = 0; i < v.size(); ++i) {
     if (!v[i].is_null()) out[i] = read(v[i], at(key, i));
   }
@@ -341,9 +371,9 @@ S_GameFinish S_GameFinish::decode(const Json& j) {
   m.kind = need_in(j, "kind", RESULT_KIND_WIN, RESULT_KIND_NULL);
   if (m.winner == -1) return m;  // a drawn hand reads nothing more
 
-  auto read_int = [](const Json& v, const std::string& name) { return elem_int(v, name); };
+  auto read_int = [](const Json& v, const field_name& name) { return elem_int(v, name); };
   m.gold = by_chair_lenient<int64_t>(j, "gold", 0, read_int);
-  m.name = by_chair_lenient<std::string>(j, "name", "", [](const Json& v, const std::string& name) {
+  m.name = by_chair_lenient<std::string>(j, "name", "", [](const Json& v, const field_name& name) {
     if (!v.is_string()) fail(name, "is not a string");
     return v.get<std::string>();
   });
@@ -357,7 +387,7 @@ S_GameFinish S_GameFinish::decode(const Json& j) {
   m.hu_type = opt_int(j, "hu_type").value_or(0);
   const Json& heaps = need_array_of(j, "heap_cards", GAME_PLAYER);
   for (size_t c = 0; c < GAME_PLAYER; ++c) {
-    const std::string seat = at("heap_cards", c);
+    const field_name seat = at("heap_cards", c);
     const Json& melds = array_at_most(heaps[c], seat, kMaxMelds);
     for (size_t k = 0; k < melds.size(); ++k) {
       const Json& e = melds[k];
@@ -499,7 +529,7 @@ S_TingHint S_TingHint::decode(const Json& j) {
   m.cards = need_tiles(j, "cards", MAX_HANDCARD_COUNT, TileRule::tile);
   const Json& data = need_array_of(j, "data", m.cards.size());
   for (size_t k = 0; k < data.size(); ++k) {
-    const std::string entry = at("data", k);
+    const field_name entry = at("data", k);
     const Json& e = data[k];
     if (!e.is_object()) fail(entry, "is not an object");
     TingData d;
@@ -507,9 +537,8 @@ S_TingHint S_TingHint::decode(const Json& j) {
     const Json& fans = need_array_of(e, "type", groups.size());
     size_t listed = 0;
     for (size_t g = 0; g < groups.size(); ++g) {
-      d.type.push_back(elem_int(fans[g], entry + ".type[" + std::to_string(g) + "]"));
-      d.cards.push_back(tiles_of(groups[g], entry + ".cards[" + std::to_string(g) + "]", CARD_INDEX_MAX,
-                                 TileRule::tile_or_suit));
+      d.type.push_back(elem_int(fans[g], field_name(entry, "type", g)));
+      d.cards.push_back(tiles_of(groups[g], field_name(entry, "cards", g), CARD_INDEX_MAX, TileRule::tile_or_suit));
       listed += d.cards.back().size();
     }
     d.count = need_in(e, "count", 0, static_cast<int>(listed));

@@ -35,11 +35,14 @@ engine::SpriteFramePtr region_frame(const std::string& file, double width, doubl
 std::optional<gift_play::GiftConfig> gift_play::load_config(int64_t gift_id) {
   if (gift_id < 0 || gift_id > 4) return std::nullopt;
   const std::string file = folder(gift_id) + "config.json";
+  return parse_config(engine::FileUtils::instance().get_string_from_file(file), file);
+}
+
+std::optional<gift_play::GiftConfig> gift_play::parse_config(std::string_view text, const std::string& file) {
   auto fail = [&file](const std::string& why) -> std::optional<GiftConfig> {
     engine::log::print("gift_play: " + file + " " + why + "; the gift is not shown");
     return std::nullopt;
   };
-  const std::string text = engine::FileUtils::instance().get_string_from_file(file);
   if (text.empty()) return fail("is missing");
   auto json = engine::json::try_parse(text);
   if (!json || !json->is_object()) return fail("is not a JSON object");

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/math.h"
 #include "engine/widget.h"
@@ -40,8 +42,10 @@ class gift_play : public engine::Widget {
   // missing file, a text that is not a JSON object, a field of the flight missing or out of range,
   // or no closing frame.
   static std::optional<GiftConfig> load_config(int64_t gift_id);
+  // The same for the file's text as read; `file` names it in the debug line.
+  static std::optional<GiftConfig> parse_config(std::string_view text, const std::string& file);
 
- private:
+  // One flight of a gift (0..4, whose pictures it shows) as `config` describes it.
   void fly(const GiftConfig& config, engine::Vec2 from, engine::Vec2 to, int64_t gift_id, double delay, double scale);
 };
 

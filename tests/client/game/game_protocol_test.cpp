@@ -152,7 +152,7 @@ const std::vector<Case>& cases() {
          EXPECT_EQ(m.card, 19);
        }},
       {MessageType::SUB_S_GANG_RESULT, R"({"chair_to":0,"chair_from":-1,"handle_type":128,"eye_card":33})", {},
-       {{"/chair_to", -1}, {"/chair_from", 4}, {"/eye_card", 0}},
+       {{"/chair_to", -1}, {"/chair_from", 4}, {"/eye_card", 0}, {"/chair_from", Json(UINT64_MAX)}},
        [](const Json& j) {
          auto m = S_GangResult::decode(j);
          EXPECT_EQ(m.chair_to, 0);
@@ -535,6 +535,42 @@ TEST(GameProtocol, MangledPayloadsRaiseOnlyTheRuntimeErrorAndNeverYieldUnusableR
       } catch (const std::exception& e) {
         ADD_FAILURE() << message_name(to_id(c.id)) << " let another error escape: " << e.what();
       }
+    }
+  }
+}
+
+// The field a refusal names, down to the entry of a list inside an entry.
+TEST(GameProtocol, RefusalsNameTheFieldThatFails) {
+  const struct {
+    MessageType id;
+    const char* pointer;
+    Json value;
+    const char* name;
+  } refusals[] = {
+      {MessageType::SUB_S_HAND_CARDS, "/cards/2", 99, "'cards[2]'"},
+      {MessageType::SUB_S_HAND_CARDS, "/cards", 5, "'cards'"},
+      {MessageType::SUB_S_GAME_DICE, "/dice_num/1", 7, "'dice_num[1]'"},
+      {MessageType::SUB_S_GAME_FINISH, "/hand_cards/2/1", "x", "'hand_cards[2][1]'"},
+      {MessageType::SUB_S_GAME_FINISH, "/gold/1", "x", "'gold[1]'"},
+      {MessageType::SUB_S_GAME_FINISH, "/heap_cards/2/0", 3, "'heap_cards[2][0]'"},
+      {MessageType::SUB_S_TING_HINT, "/data/1/cards/0/0", 99, "'data[1].cards[0][0]'"},
+      {MessageType::SUB_S_TING_HINT, "/data/0/type/1", "x", "'data[0].type[1]'"},
+      {MessageType::SUB_S_TING_HINT, "/data/1", 2, "'data[1]'"},
+  };
+  for (const auto& r : refusals) {
+    SCOPED_TRACE(r.pointer);
+    const Case* c = nullptr;
+    for (const Case& k : cases()) {
+      if (k.id == r.id) c = &k;
+    }
+    ASSERT_NE(c, nullptr);
+    Json bad = parse_payload(c->payload);
+    bad[Json::json_pointer(r.pointer)] = r.value;
+    try {
+      check_server_payload(to_id(r.id), bad);
+      ADD_FAILURE() << "accepted";
+    } catch (const RuntimeError& e) {
+      EXPECT_NE(std::string(e.what()).find(std::string("json field ") + r.name), std::string::npos) << e.what();
     }
   }
 }

@@ -31,6 +31,60 @@ Json read_json(const fs::path& p) {
   return engine::json::parse(text, p.string());
 }
 
+void expect_same(const card_3d_image& got, const card_3d_image& want) {
+  EXPECT_EQ(got.file(), want.file());
+  EXPECT_DOUBLE_EQ(got.x, want.x);
+  EXPECT_DOUBLE_EQ(got.y, want.y);
+  EXPECT_DOUBLE_EQ(got.scale, want.scale);
+}
+
+void expect_same(const card_3d_entry& got, const card_3d_entry& want) {
+  EXPECT_EQ(got.id, want.id);
+  EXPECT_EQ(got.zorder, want.zorder);
+  expect_same(got.ground, want.ground);
+  EXPECT_EQ(got.back ? got.back->file() : "<none>", want.back ? want.back->file() : "<none>");
+  ASSERT_EQ(got.card.has_value(), want.card.has_value());
+  if (got.card) expect_same(*got.card, *want.card);
+  ASSERT_EQ(got.corner.has_value(), want.corner.has_value());
+  if (got.corner) expect_same(*got.corner, *want.corner);
+}
+
+// A file read into records holds what the layout object reads from the file's JSON: the entries
+// its lenient readers make, the numbers they take, and the id check.
+void expect_records_follow_json(const layout_file& got, const Json& doc, bool melds) {
+  ASSERT_TRUE(doc.is_object());
+  EXPECT_EQ(got.keys, doc.size());
+  EXPECT_DOUBLE_EQ(got.x, engine::json::get_number(doc, "x"));
+  EXPECT_DOUBLE_EQ(got.y, engine::json::get_number(doc, "y"));
+  EXPECT_EQ(got.zorder, layout_int(doc, "zorder"));
+  size_t lists = 0;
+  for (const auto& [name, value] : doc.items()) {
+    if (!value.is_array()) continue;
+    ++lists;
+    SCOPED_TRACE(name);
+    const layout_list* list = got.list(name);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->size(), value.size());
+    for (size_t i = 0; i < value.size(); ++i) {
+      SCOPED_TRACE(i);
+      const auto& entry = (*list)[i];
+      ASSERT_EQ(entry.has_value(), value[i].is_object());
+      if (!entry) continue;
+      const int position = static_cast<int>(i) + 1;
+      EXPECT_EQ(is_entry_for(&*entry, position), is_entry_for(&value[i], position));
+      expect_same(entry->tile, card_3d_entry::from_json(value[i]));
+      ASSERT_EQ(entry->meld != nullptr, melds);
+      if (!melds) continue;
+      const auto want = card_3d_meld_entry::from_json(value[i]);
+      EXPECT_EQ(entry->meld->id, want.id);
+      expect_same(entry->meld->direct, want.direct);
+      EXPECT_EQ(entry->meld->direct_zorder, want.direct_zorder);
+      for (size_t k = 0; k < 4; ++k) expect_same(entry->meld->items[k], want.items[k]);
+    }
+  }
+  EXPECT_EQ(got.lists.size(), lists);
+}
+
 // Layout files as the generator makes them, and the design screen's anchors on the table pieces.
 constexpr double kLeftPieceX = -(layout3d::kTableMiddleMin / 2 + layout3d::kTablePieceWidth / 2);
 
@@ -46,6 +100,55 @@ TEST(TileLayoutFiles, CheckedInFilesAreTheGeneratorsOutput) {
     const char* kinds[] = {"heap", "hua", "out", "show", "wall"};
     const int seats[] = {U::down, U::left, U::right, U::up};
     EXPECT_EQ(cards_3d_layout_files::getLayoutIndex(seats[(slot - 1) % 4], kinds[(slot - 1) / 4]), slot);
+  }
+}
+
+// The records of every checked-in file hold what its JSON says.
+TEST(TileLayoutFiles, RecordsOfTheCheckedInFilesHoldWhatTheirJsonSays) {
+  const auto made = layout3d::make_all_files();
+  layout_art_pool arts;
+  for (int slot = 1; slot <= 20; ++slot) {
+    const auto& f = made[slot - 1];
+    SCOPED_TRACE(f.name);
+    std::ifstream in(kFolder + f.name, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto got = read_layout_file(text, slot <= LayoutIndex::heap_top, arts);
+    ASSERT_TRUE(got.has_value());
+    expect_records_follow_json(*got, engine::json::parse(text), slot <= LayoutIndex::heap_top);
+  }
+}
+
+// Faulty files, read by the same rules: mistyped and missing keys take their defaults, what is no
+// object leaves its place empty, a key given twice counts as given last.
+TEST(TileLayoutFiles, RecordsFollowTheLenientRulesOnFaultyFiles) {
+  const char* files[] = {
+      R"({})",
+      R"({"x": "5", "y": [1], "zorder": 2.0, "items": 7})",
+      R"({"x": 1, "x": 2, "items": [{"id": 0}], "items": [null, {"id": 1.0, "zorder": 3000000}]})",
+      R"({"items": [1, "a", [], {}, {"id": "3"}, {"id": null}, {"id": 5, "ground": 4}, {"id": 9.5}]})",
+      R"({"items": [{"id": 18446744073709551615}, {"id": -1, "zorder": -7}, {"id": 2e3}]})",
+      R"({"items_2": [{"id": 0, "ground": {"file": 3, "x": "1", "y": null, "scale": "big", "back": 4}}]})",
+      R"({"items": [{"ground": {"file": "a.png", "back": "b.png", "back": 1}, "card": {"file": "f_{NUM}.png"},
+                     "corner": [], "card": {"x": 2, "file": "g_{NUM}.png", "extra": {"deep": [[[]]]}}}]})",
+      R"({"items": [{"id": 0, "direct": {"file": "d_{NUM}.png", "zorder": 40, "scale": 2},
+                     "items": [{"id": 0, "ground": {"file": "t.png"}}, 5, {"zorder": 3}, {}, {"id": 9}]},
+                    {"id": 1, "direct": "none", "items": {"a": 1}},
+                    {"id": 2, "items": [], "direct": {"zorder": [1]}}]})",
+      R"({"other": {"items": [{"id": 0}]}, "items": [{"unknown": [{"id": 0}], "id": 0}]})",
+  };
+  for (const char* text : files) {
+    SCOPED_TRACE(text);
+    for (bool melds : {false, true}) {
+      layout_art_pool arts;
+      const auto got = read_layout_file(text, melds, arts);
+      ASSERT_TRUE(got.has_value());
+      expect_records_follow_json(*got, engine::json::parse(text), melds);
+    }
+  }
+  // Texts that hold no layout.
+  for (const char* text : {"", "[1, 2]", "5", "\"x\"", "{\"items\": [", "{} {}", "{\"a\": 1,}", "null"}) {
+    layout_art_pool arts;
+    EXPECT_FALSE(read_layout_file(text, false, arts).has_value()) << text;
   }
 }
 
@@ -182,7 +285,7 @@ TEST_F(LayoutFixture, SideAnchorsFollowTheTablePieces) {
   EXPECT_DOUBLE_EQ(info.y, file["y"].get<double>());
   EXPECT_EQ(info.zorder, file["zorder"].get<int>());
   ASSERT_NE(info.entry, nullptr);
-  EXPECT_EQ(*info.entry, file["items_17"][0]);
+  expect_same(info.entry->tile, card_3d_entry::from_json(file["items_17"][0]));
   // The bottom hand files keep their own x.
   EXPECT_DOUBLE_EQ(files.getLayoutInfo(U::down, "show", "items_2", 1).x,
                    read_json(kFolder + "layout_show_cards_bottom.json")["x"].get<double>());
@@ -222,7 +325,8 @@ TEST(TileLayoutFiles, EntryCheckLeavesAPositionUndrawn) {
   const Json e = Json::parse(R"({"id": 3})");
   EXPECT_TRUE(is_entry_for(&e, 4));
   EXPECT_FALSE(is_entry_for(&e, 3));
-  EXPECT_FALSE(is_entry_for(nullptr, 1));
+  EXPECT_FALSE(is_entry_for(static_cast<const Json*>(nullptr), 1));
+  EXPECT_FALSE(is_entry_for(static_cast<const layout_entry*>(nullptr), 1));
   for (const char* text : {R"({"id": "0"})", R"({"id": null})", R"({})", R"([0])", R"({"id": 0.5})"}) {
     const Json bad = Json::parse(text);
     EXPECT_FALSE(is_entry_for(&bad, 1)) << text;
@@ -246,7 +350,10 @@ TEST(TileLayoutFiles, BrokenFilesLeaveTheTableWithoutThoseTilesOnly) {
   cards_3d_layout_files files;
   files.initLayout(dir.string() + "/", 1334, kLeftPieceX, -kLeftPieceX);
   EXPECT_TRUE(log.contains("layout_out_cards_left.json"));
-  for (int slot = 1; slot <= 20; ++slot) EXPECT_TRUE(files.layout(slot).is_object()) << slot;
+  for (int slot : {LayoutIndex::show_left, LayoutIndex::heap_left, LayoutIndex::hua_bottm}) {
+    EXPECT_TRUE(files.layout(slot).empty()) << slot;  // missing
+  }
+  EXPECT_FALSE(files.layout(LayoutIndex::hua_left).empty());
   EXPECT_TRUE(files.layout(LayoutIndex::out_left).empty());
   EXPECT_TRUE(files.layout(LayoutIndex::out_top).empty());
   EXPECT_TRUE(files.layout(LayoutIndex::heap_top).empty());

@@ -50,7 +50,7 @@ class LayoutObjectFixture : public TileFixture {
   // Where the layout file puts a tile of another seat.
   engine::Vec2 file_place(int seat, const char* kind, const std::string& list, int position) const {
     const auto info = layout->layoutFiles().getLayoutInfo(seat, kind, list, position);
-    const auto e = client::card_3d_entry::from_json(*info.entry);
+    const client::card_3d_entry& e = info.entry->tile;
     return {info.x + e.ground.x, info.y + e.ground.y};
   }
   // Visible widgets of a list, and their values in order.

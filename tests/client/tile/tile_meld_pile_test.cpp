@@ -22,8 +22,7 @@ struct MeldPileTest : tile_test::TileFixture {
   }
   CHandledCards3DPtr make(int position) {
     const auto info = files.getLayoutInfo(UserIndex::left, "heap", "items", position);
-    auto p = CHandledCards3D::create(
-        CHandledCards3D::meld_place{card_3d_meld_entry::from_json(*info.entry), info.x, info.y, info.zorder});
+    auto p = CHandledCards3D::create(*info.entry->meld, info.x, info.y, info.zorder);
     p->setDarkGangFunc(dark_gang);
     p->addTo(*scene);
     return p;

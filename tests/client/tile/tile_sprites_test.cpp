@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/json.h"
+#include "engine/log.h"
+#include "engine/sprite_frame_cache.h"
 #include "engine/widget.h"
 #include "client/src/Controls/3D/CCardPoint3D.h"
 #include "client/src/Controls/3D/CHandCard3D.h"
@@ -134,12 +136,35 @@ TEST_F(SpriteTest, FaultyEntriesDrawNothingButDoNotBreak) {
   }
 }
 
+// A face is found again once its atlas has gone and come back, and a face without a frame is named
+// and drawn as missing art, as a lookup by name would have it.
+TEST_F(SpriteTest, FacesFollowTheAtlasesLoaded) {
+  auto tile = CTiledCard3D::create(lying_place());
+  scene->add_child(tile);
+  tile->showCard(27);
+  const auto shown = tile->faceImage()->picture().frame();
+  ASSERT_NE(shown, nullptr);
+  auto& frames = engine::SpriteFrameCache::instance();
+  frames.remove_sprite_frames_from_file("layout3d/plist/cards.plist");
+  {
+    engine::log::Capture log;
+    tile->showCard(27);
+    EXPECT_EQ(tile->faceImage()->picture().frame(), nullptr);
+    EXPECT_EQ(TileFixture::picture(tile->faceImage()), "left_card_27.png");
+    EXPECT_TRUE(log.contains("left_card_27.png"));
+  }
+  ASSERT_TRUE(frames.add_sprite_frames("layout3d/plist/cards.plist"));
+  tile->showCard(27);
+  ASSERT_NE(tile->faceImage()->picture().frame(), nullptr);
+  EXPECT_EQ(tile->faceImage()->picture().frame(), frames.get_sprite_frame("left_card_27.png"));
+}
+
 TEST_F(SpriteTest, HandTileIsLaidOutAgainForEveryRedraw) {
   cards_3d_layout_files files;
   files.initLayout(layout_folder(Layout3DPath, 4, 17), 1334, -493.5, 493.5);
   auto place_of = [&](const char* kind, const char* list, int pos) {
     const auto info = files.getLayoutInfo(UserIndex::up, kind, list, pos);
-    return card_3d_place{card_3d_entry::from_json(*info.entry), info.x, info.y, info.zorder};
+    return card_3d_place{info.entry->tile, info.x, info.y, info.zorder};
   };
   auto tile = CHandCard3D::create();
   tile->init(place_of("show", "items_17", 3));

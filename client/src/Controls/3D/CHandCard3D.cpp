@@ -6,7 +6,7 @@ namespace client {
 
 void CHandCard3D::init(const std::optional<card_3d_place>& place) {
   if (place) {
-    layOut(*place);
+    layOut(place->entry, place->x, place->y, place->zorder);
   } else {
     set_visible(false);
   }

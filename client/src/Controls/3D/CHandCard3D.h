@@ -14,6 +14,8 @@ class CHandCard3D : public card_3d_tile {
 
   // Any number of times; the tile ends hidden. Without an entry it only hides the tile.
   void init(const std::optional<card_3d_place>& place);
+  // The same from an entry the caller keeps, at a base point and draw order.
+  void init(const card_3d_entry& entry, double x, double y, int zorder) { layOut(entry, x, y, zorder); }
   void setCardValue(int value, int corner = 0, bool mask = false);
   void showCard(int value, int corner = 0, bool mask = false);
   void hideCard();

@@ -11,20 +11,28 @@ std::shared_ptr<CHandledCards3D> CHandledCards3D::create(const std::optional<mel
   return pile;
 }
 
+std::shared_ptr<CHandledCards3D> CHandledCards3D::create(const card_3d_meld_entry& entry, double x, double y,
+                                                         int zorder) {
+  auto pile = std::make_shared<CHandledCards3D>();
+  pile->init(entry, x, y, zorder);
+  return pile;
+}
+
 void CHandledCards3D::init(const std::optional<meld_place>& place) {
-  if (!place) return;
+  if (place) init(place->entry, place->x, place->y, place->zorder);
+}
+
+void CHandledCards3D::init(const card_3d_meld_entry& entry, double x, double y, int zorder) {
   for (size_t k = 0; k < 4; ++k) {
-    if (!_handled_card[k]) {
-      _handled_card[k] = CTiledCard3D::create(card_3d_place{place->entry.items[k], place->x, place->y, place->zorder});
-    }
+    if (!_handled_card[k]) _handled_card[k] = CTiledCard3D::create(entry.items[k], x, y, zorder);
   }
   if (!_arrow) {
-    const card_3d_image& d = place->entry.direct;
-    _arrow_pattern = d.file;
+    const card_3d_image& d = entry.direct;
+    _arrow_art = d.art;
     _arrow = card_3d_widgets::new_img();
-    _arrow->set_position(place->x + d.x, place->y + d.y);
+    _arrow->set_position(x + d.x, y + d.y);
     _arrow->set_scale(d.scale);
-    _arrow->set_local_z_order(place->zorder + place->entry.direct_zorder);
+    _arrow->set_local_z_order(zorder + entry.direct_zorder);
   }
 }
 
@@ -80,7 +88,7 @@ void CHandledCards3D::setHandledData(std::optional<int> giver, int handle_type, 
     default: break;
   }
   if (LayoutConfig().show_heap_arrow && giver && is_user_index(*giver) && _arrow) {
-    _arrow->load_texture(fill_num(_arrow_pattern, *giver), engine::TextureResType::plist);
+    load_art(*_arrow, _arrow_art, *giver);
   }
 }
 

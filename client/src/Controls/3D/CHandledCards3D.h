@@ -28,9 +28,12 @@ class CHandledCards3D : public engine::ImageView {
   };
 
   static std::shared_ptr<CHandledCards3D> create(const std::optional<meld_place>& place);
+  // From an entry the caller keeps, at a base point and draw order.
+  static std::shared_ptr<CHandledCards3D> create(const card_3d_meld_entry& entry, double x, double y, int zorder);
 
   // Makes the missing tiles and the arrow; nothing without an entry.
   void init(const std::optional<meld_place>& place);
+  void init(const card_3d_meld_entry& entry, double x, double y, int zorder);
   // Adds the four tiles, the pile itself and the arrow to `root`, in this order.
   void addTo(engine::Node& root);
   // The layout object's concealed-kong callback slot, shared so that a later registration counts.
@@ -56,7 +59,7 @@ class CHandledCards3D : public engine::ImageView {
   int _value = 0;
   std::optional<int> _giver;
   engine::ImageViewPtr _arrow;
-  std::string _arrow_pattern;
+  card_3d_art_ptr _arrow_art;
   std::shared_ptr<const DarkGangFunc> _dark_gang_func;
 };
 using CHandledCards3DPtr = std::shared_ptr<CHandledCards3D>;

@@ -8,13 +8,10 @@
 #include "engine/error.h"
 #include "engine/log.h"
 #include "engine/screen_ratio.h"
-#include "client/src/Controls/3D/card_3d_frames.h"
 
 namespace client {
 
 namespace {
-
-namespace F = card_3d_frames;
 
 constexpr double kTileW = 72, kTileH = 108, kTileBorder = 8;
 constexpr double kRoomMove = 0.075;   // a neighbour making room, and the rise and the drop
@@ -141,9 +138,10 @@ card_3d_place CSelfCardsController::makeHandCardLayoutInfo(int slot, bool laid) 
   double x = _hand_cards_start_x + (slot - 1) * (g.w - g.e) + dx;
   const int count = ownHandLength();
   if (slot == count && count % 3 == 2) x += g.catch_space;  // the drawn tile stands apart
-  e.ground = {std::string(laid ? F::self_laid_body : F::self_stand_body), x, g.base_y + dy, scale};
-  e.card = card_3d_image{std::string(F::self_face), -36, laid ? -38.0 : -55.0, 0.7};
-  e.corner = card_3d_image{std::string(F::self_corner), -21, laid ? -16.0 : -28.0, 1};
+  const card_3d_own_art& art = card_3d_own_art::get();
+  e.ground = {laid ? art.laid_body : art.stand_body, x, g.base_y + dy, scale};
+  e.card = card_3d_image{art.face, -36, laid ? -38.0 : -55.0, 0.7};
+  e.corner = card_3d_image{art.corner, -21, laid ? -16.0 : -28.0, 1};
   return place;
 }
 
@@ -163,10 +161,11 @@ card_3d_entry CSelfCardsController::makeSingleHeapCardLayoutInfo(int /*count*/, 
   e.zorder = (slot - 1) * 4 + (k - 1);
   // The fourth tile of a kong lies on the middle one.
   const double lift = k == 4 ? 22 * g.s : 0;
-  e.ground = {std::string(F::self_laid_body), origin_x + kOffsetX[k - 1] * pitch, g.meld_base_y + lift, g.m};
-  e.back = std::string(F::self_back);
-  e.card = card_3d_image{std::string(F::self_face), -36, -37, 0.7};
-  e.corner = card_3d_image{std::string(F::self_corner), -21, -16, 0.7};
+  const card_3d_own_art& art = card_3d_own_art::get();
+  e.ground = {art.laid_body, origin_x + kOffsetX[k - 1] * pitch, g.meld_base_y + lift, g.m};
+  e.back = art.back;
+  e.card = card_3d_image{art.face, -36, -37, 0.7};
+  e.corner = card_3d_image{art.corner, -21, -16, 0.7};
   return e;
 }
 
@@ -176,7 +175,7 @@ CHandledCards3D::meld_place CSelfCardsController::makeHeapCardLayoutInfo(int slo
   place.y = 0;
   place.zorder = BaseZOrder;
   place.entry.id = slot - 1;
-  place.entry.direct = {std::string(F::self_arrow), 0, 0, 1};
+  place.entry.direct = {card_3d_own_art::get().arrow, 0, 0, 1};
   place.entry.direct_zorder = 4;
   for (int k = 1; k <= 4; ++k) place.entry.items[k - 1] = makeSingleHeapCardLayoutInfo(ownHeapLength(), slot, k);
   return place;

@@ -23,9 +23,10 @@ card_3d_place CSelfHandCard3D::makeDummyHandCardLayoutInfo() {
   p.zorder = 300;
   p.entry.id = 0;
   p.entry.zorder = 16;
-  p.entry.ground = {std::string(card_3d_frames::self_laid_body), 0, 0, 1.0};
-  p.entry.card = card_3d_image{std::string(card_3d_frames::self_face), -36, -38, 0.7};
-  p.entry.corner = card_3d_image{std::string(card_3d_frames::self_corner), -21, -16, 1};
+  const card_3d_own_art& art = card_3d_own_art::get();
+  p.entry.ground = {art.laid_body, 0, 0, 1.0};
+  p.entry.card = card_3d_image{art.face, -36, -38, 0.7};
+  p.entry.corner = card_3d_image{art.corner, -21, -16, 1};
   return p;
 }
 
@@ -34,7 +35,7 @@ void CSelfHandCard3D::init(const std::optional<card_3d_place>& place) {
     set_visible(false);
     return;
   }
-  layOut(*place);
+  layOut(place->entry, place->x, place->y, place->zorder);
   if (!_ting_img) {
     _ting_img = card_3d_widgets::new_img();
     add_child(_ting_img, _mask_zorder);
@@ -152,7 +153,7 @@ void CSelfHandCard3D::fadeOut(double seconds) { fade(seconds, false); }
 void CSelfHandCard3D::showBack() {
   setCardValue(InvalidValue);
   hideTing();
-  loadBody(std::string(card_3d_frames::self_back));
+  loadBody(card_3d_own_art::get().back);
 }
 
 void CSelfHandCard3D::showCard(std::optional<int> value, int corner, bool mask) {

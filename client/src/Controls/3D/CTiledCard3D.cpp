@@ -5,11 +5,14 @@
 namespace client {
 
 std::shared_ptr<CTiledCard3D> CTiledCard3D::create(const std::optional<card_3d_place>& place) {
+  if (!place) return std::make_shared<CTiledCard3D>();
+  return create(place->entry, place->x, place->y, place->zorder);
+}
+
+std::shared_ptr<CTiledCard3D> CTiledCard3D::create(const card_3d_entry& entry, double x, double y, int zorder) {
   auto tile = std::make_shared<CTiledCard3D>();
-  if (place) {
-    tile->_back_file = place->entry.back.value_or("");
-    tile->layOut(*place);
-  }
+  tile->_back = entry.back;
+  tile->layOut(entry, x, y, zorder);
   return tile;
 }
 
@@ -24,7 +27,7 @@ void CTiledCard3D::setCardValue(int value, int corner, bool mask) {
   if (!_card_img) return;  // an empty widget
   loadFace(_visual_value);
   // Face up again after showBack, in its own place after a flight.
-  loadBody(_body_file);
+  loadBody(_body);
   set_position(_body_position);
   set_scale(_body_scale);
   const engine::Vec2 face = faceOffset();
@@ -49,8 +52,8 @@ void CTiledCard3D::hideCard() {
 }
 
 void CTiledCard3D::showBack() {
-  if (_back_file.empty()) return;
-  loadBody(_back_file);
+  if (!hasBack()) return;
+  loadBody(_back);
   set_scale(_body_scale);
   if (_card_img) _card_img->set_visible(false);
   _card_value = InvalidValue;

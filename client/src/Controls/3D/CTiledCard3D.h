@@ -12,6 +12,8 @@ class CTiledCard3D : public card_3d_tile {
  public:
   // Without an entry the tile stays an empty widget.
   static std::shared_ptr<CTiledCard3D> create(const std::optional<card_3d_place>& place);
+  // From an entry the caller keeps, at a base point and draw order.
+  static std::shared_ptr<CTiledCard3D> create(const card_3d_entry& entry, double x, double y, int zorder);
 
   void setCardValue(int value, int corner = 0, bool mask = false);
   // No value keeps the current one.
@@ -19,11 +21,11 @@ class CTiledCard3D : public card_3d_tile {
   void hideCard();
   // Face down by the entry's back image; nothing without one.
   void showBack();
-  bool hasBack() const { return !_back_file.empty(); }
+  bool hasBack() const { return _back && !_back->empty(); }
   void destroy() {}
 
  private:
-  std::string _back_file;
+  card_3d_art_ptr _back;
 };
 using CTiledCard3DPtr = std::shared_ptr<CTiledCard3D>;
 

@@ -7,7 +7,7 @@ namespace J = engine::json;
 
 card_3d_image image_of(const engine::Json& part) {
   card_3d_image img;
-  img.file = J::get_string(part, "file");
+  img.art = card_3d_art::make(J::get_string(part, "file"));
   img.x = J::get_number(part, "x");
   img.y = J::get_number(part, "y");
   img.scale = J::get_number(part, "scale", 1.0);
@@ -16,9 +16,16 @@ card_3d_image image_of(const engine::Json& part) {
 
 }  // namespace
 
+int layout_int(std::optional<int64_t> v) { return !v || *v < -1000000 || *v > 1000000 ? 0 : static_cast<int>(*v); }
+
 int layout_int(const engine::Json& obj, std::string_view key) {
-  const int64_t v = J::get_int(obj, key);
-  return v < -1000000 || v > 1000000 ? 0 : static_cast<int>(v);
+  const engine::Json& v = J::get(obj, key);
+  return layout_int(v.is_null() ? std::nullopt : J::as_int(v));
+}
+
+const std::string& card_3d_image::file() const {
+  static const std::string none;
+  return art ? art->file() : none;
 }
 
 card_3d_entry card_3d_entry::from_json(const engine::Json& entry) {
@@ -27,7 +34,7 @@ card_3d_entry card_3d_entry::from_json(const engine::Json& entry) {
   e.zorder = layout_int(entry, "zorder");
   const engine::Json& ground = J::get(entry, "ground");
   e.ground = image_of(ground);
-  if (J::get(ground, "back").is_string()) e.back = J::get_string(ground, "back");
+  if (J::get(ground, "back").is_string()) e.back = card_3d_art::make(J::get_string(ground, "back"));
   if (J::get(entry, "card").is_object()) e.card = image_of(J::get(entry, "card"));
   if (J::get(entry, "corner").is_object()) e.corner = image_of(J::get(entry, "corner"));
   return e;

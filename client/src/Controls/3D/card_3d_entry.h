@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/src/Controls/3D/card_3d_art.h"
 #include "engine/json.h"
 
 namespace client {
@@ -13,22 +14,28 @@ namespace client {
 // A draw order or id of a layout file: small numbers; anything out of range (or no integer) is
 // taken as absent (0), so that sums of draw orders stay in range.
 int layout_int(const engine::Json& obj, std::string_view key);
+// The same rule for a value read already.
+int layout_int(std::optional<int64_t> value);
 
 struct card_3d_image {
-  std::string file;  // atlas frame name; a face or corner pattern holds "{NUM}"
+  card_3d_art_ptr art;  // atlas frame; a face or corner pattern holds "{NUM}"; null names none
   double x = 0;
   double y = 0;
   double scale = 1;
+
+  // The frame name or pattern ("" for none).
+  const std::string& file() const;
 };
 
 struct card_3d_entry {
   int id = 0;
   int zorder = 0;
   card_3d_image ground;
-  std::optional<std::string> back;  // the body lying face down
+  card_3d_art_ptr back;  // the body lying face down; null for none
   std::optional<card_3d_image> card;
   std::optional<card_3d_image> corner;
 
+  // From a JSON entry, with the rules of the layout reader (its own pictures, not shared).
   static card_3d_entry from_json(const engine::Json& entry);
 };
 

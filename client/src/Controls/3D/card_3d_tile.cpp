@@ -15,33 +15,42 @@ engine::Vec2 card_3d_tile::faceOffset() const {
   return {body.width / 2 + _face.x, body.height / 2 + _face.y};
 }
 
-void card_3d_tile::loadBody(const std::string& frame) { load_texture(frame, engine::TextureResType::plist); }
+namespace {
+
+// Keeps the shared picture when it is the same, as it is at every redraw of a tile in its place.
+void take(card_3d_art_ptr& mine, const card_3d_art_ptr& theirs) {
+  if (mine != theirs) mine = theirs;
+}
+
+void take(card_3d_image& mine, const card_3d_image& theirs) {
+  take(mine.art, theirs.art);
+  mine.x = theirs.x;
+  mine.y = theirs.y;
+  mine.scale = theirs.scale;
+}
+
+}  // namespace
+
+void card_3d_tile::loadBody(const card_3d_art_ptr& art) { load_art(*this, art); }
 
 bool card_3d_tile::loadFace(int shown_value) {
-  if (_face_pattern.empty() || !has_card_face(shown_value)) return false;
-  _card_img->load_texture(fill_num(_face_pattern, shown_value), engine::TextureResType::plist);
+  if (!_face.art || _face.art->empty() || !has_card_face(shown_value)) return false;
+  _face.art->loadInto(*_card_img, shown_value);
   return true;
 }
 
-void card_3d_tile::layOut(const card_3d_place& place) {
-  const card_3d_entry& e = place.entry;
-  _body_file = e.ground.file;
-  loadBody(_body_file);
+void card_3d_tile::layOut(const card_3d_entry& e, double x, double y, int zorder) {
+  take(_body, e.ground.art);
+  loadBody(_body);
   _body_scale = e.ground.scale;
-  _body_position = {place.x + e.ground.x, place.y + e.ground.y};
+  _body_position = {x + e.ground.x, y + e.ground.y};
   set_position(_body_position);
   set_scale(_body_scale);
-  set_local_z_order(place.zorder + e.zorder);
+  set_local_z_order(zorder + e.zorder);
   // A later entry without a face or corner keeps the earlier pattern.
-  if (e.card) {
-    _face = *e.card;
-    _face_pattern = e.card->file;
-  }
-  if (e.corner) {
-    _corner = *e.corner;
-    _corner_pattern = e.corner->file;
-  }
-  _mask_zorder = place.zorder + e.zorder;
+  if (e.card) take(_face, *e.card);
+  if (e.corner) take(_corner, *e.corner);
+  _mask_zorder = zorder + e.zorder;
   if (!_card_img) {
     _card_img = card_3d_widgets::new_img();
     add_child(_card_img, 0);
@@ -59,7 +68,7 @@ void card_3d_tile::layOut(const card_3d_place& place) {
   const engine::Size body = content_size();
   _card_img->set_position(body.width / 2 + _face.x, body.height / 2 + _face.y);
   _card_img->set_scale(_face.scale);
-  _mask_img->load_texture(_body_file, engine::TextureResType::plist);
+  load_art(*_mask_img, _body);
   _mask_img->set_opacity(kMaskOpacity);
   _mask_img->set_color(kMaskColor);
   _mask_img->set_position(0, 0);
@@ -68,8 +77,8 @@ void card_3d_tile::layOut(const card_3d_place& place) {
 }
 
 void card_3d_tile::showCorner(int number) {
-  if (!is_corner_mark(number) || !_corner_img || _corner_pattern.empty()) return;
-  _corner_img->load_texture(fill_num(_corner_pattern, number), engine::TextureResType::plist);
+  if (!is_corner_mark(number) || !_corner_img || !_corner.art || _corner.art->empty()) return;
+  _corner.art->loadInto(*_corner_img, number);
   const engine::Size body = content_size();
   _corner_img->set_position(body.width / 2 + _corner.x, body.height / 2 + _corner.y);
   _corner_img->set_scale(_corner.scale);

@@ -30,9 +30,10 @@ class card_3d_tile : public engine::ImageView {
   void hideMask() { setMaskVisible(false); }
 
  protected:
-  // Makes the missing children and lays the tile out from the entry; the tile ends hidden.
-  void layOut(const card_3d_place& place);
-  void loadBody(const std::string& frame);
+  // Makes the missing children and lays the tile out from the entry, placed from the base point
+  // at the base draw order; the tile ends hidden.
+  void layOut(const card_3d_entry& entry, double x, double y, int zorder);
+  void loadBody(const card_3d_art_ptr& art);
   // Loads the face of the shown value when the tile has a face pattern and the value has a face.
   bool loadFace(int shown_value);
   // A non-zero corner number shows that mark, none or 0 hides it.
@@ -41,11 +42,9 @@ class card_3d_tile : public engine::ImageView {
 
   int _card_value = 0;
   int _visual_value = 0;
-  std::string _body_file;
-  std::string _face_pattern;
-  std::string _corner_pattern;
-  card_3d_image _face;    // position and scale of the face
-  card_3d_image _corner;  // position and scale of the corner mark
+  card_3d_art_ptr _body;
+  card_3d_image _face;    // pattern, position and scale of the face
+  card_3d_image _corner;  // pattern, position and scale of the corner mark
   double _body_scale = 1;
   engine::Vec2 _body_position;
   int _mask_zorder = 0;

@@ -1,0 +1,117 @@
+// Pictures of the claims and the settlement over a table mid-hand, on the design screen and on a
+// 4:3 screen: the claim bar, the winning-tiles panel, the card record and the settlement window
+// for a win and a loss. Written to a folder of the process's own (its name is printed).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "client/src/cards_3d_layout.h"
+#include "client/src/game/game_layer.h"
+#include "client/src/overlays/CardRecordLayer.h"
+#include "client/src/overlays/finish_layer.h"
+#include "client/src/overlays/ting_hint_layer.h"
+#include "engine/director.h"
+#include "engine/render/renderer.h"
+#include "engine/scene.h"
+#include "tests/client/game/game_fixture.h"
+
+namespace client::testing {
+namespace {
+
+namespace fs = std::filesystem;
+namespace U = UserIndex;
+namespace H = HandleType;
+
+class ClaimsPicture : public GameTest, public ::testing::WithParamInterface<int> {
+ protected:
+  ClaimsPicture() { options.screen_width = GetParam(); }
+
+  double width() const { return GetParam(); }
+
+  // A table mid-hand: the own hand, the others' backs, discards and melds on every side.
+  void lay_table() {
+    game_layer_state& s = state();
+    s.table_user_seat = {0, 1, 2, 3};
+    s.selfSeat = 2;
+    s.isGetSeat = true;
+    s.byte_caishen_card = 25;
+    s.int_residue_cards = 61;
+    cards_3d_layout& layout = get_cards_3d_layout();
+    layout.setCornerCardValue({{25, 7}});
+    layout.setHandCards(U::down, CardList{25, 11, 12, 13, 16, 16, 21, 22, 23, 34, 35, 36, 45, 45});
+    for (int seat : {U::left, U::right, U::up}) layout.setHandCards(seat, CardList(13, 0));
+    layout.setOutCards(U::left, CardList{41, 19, 28});
+    layout.setOutCards(U::right, CardList{47, 14, 33, 38});
+    layout.setOutCards(U::up, CardList{42, 29, 16});
+    layout.setOutCards(U::down, CardList{43, 18});
+    layout.setHeapCards(U::up, {{H::b_peng, 37, U::left}});
+    layout.setHeapCards(U::right, {{H::b_chi_mid, 15, U::up}});
+    layout.setHeapCards(U::down, {});
+  }
+
+  fs::path draw(const std::string& name) {
+    advance(0.3);
+    engine::render::Canvas canvas({width(), 750});
+    canvas.draw(*engine::director().running_scene());
+    const fs::path folder = fs::temp_directory_path() / ("tc_claims_pictures_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const fs::path file = folder / (name + "_" + std::to_string(GetParam()) + ".png");
+    canvas.write_png(file.string());
+    std::printf("picture: %s\n", file.c_str());
+    last = std::move(canvas);
+    return file;
+  }
+
+  engine::render::Canvas last{{1, 1}};
+};
+
+TEST_P(ClaimsPicture, ClaimBarPanelRecordAndSettlement) {
+  lay_table();
+  // The claim bar offering a pung and a win of the 16 just discarded.
+  message(MessageType::SUB_S_OPERATION,
+          Json{{"card", 16}, {"handle_type", HT_MJ_PENG | HT_MJ_HU}, {"from", 1}, {"to", 2}});
+  draw("claim_bar");
+
+  get_cards_3d_layout().hideHandleSelect();
+  ting_hint_layer& ting = *state().ting_hint_layer;
+  ting.set_hu_card({2, 6}, {{14, 17}, {25, 20, 47}}, 5);
+  ting.showUI(true, false);
+  draw("ting_panel");
+  ting.showUI(false);
+
+  game_layer::showCardRecordLayer(true);
+  draw("card_record");
+  game_layer::showCardRecordLayer(false);
+
+  finish_layer& win = *state().finish_layer;
+  state().max_win = 100000;
+  state().win_count = 3;
+  win.set_liuju(false);
+  win.init_user_item({-24000, -8000, 152000, -120000}, {"\xc0\xee\xc4\xc8", "abc", "\xd5\xc5\xce\xb0", "d"},
+                     {0, 1, 2, 0}, 2, {0, 1, 2, 3});
+  win.set_hu_type(3);
+  win.set_fan_count({16, 2, 0, 4, 8, 2});
+  win.set_score(18);
+  win.set_show_cards({{{23, 23, 23, 23}, HT_MJ_ANGANG}, {{37, 37, 37}, HT_MJ_PENG}},
+                     {25, 11, 12, 13, 21, 22, 34, 35, 36, 45, 45}, {0}, true);
+  win.play_animation(RESULT_KIND_WIN);
+  draw("settlement_win");
+  // The window dims the whole screen around it.
+  const auto corner = last.pixel(2, 2);
+  EXPECT_GT(corner.a, 100);
+
+  win.hide_layer();
+  win.set_liuju(false);
+  win.play_animation(RESULT_KIND_LOST);
+  draw("settlement_loss");
+  win.hide_layer();
+  win.set_liuju(true);
+  draw("settlement_drawn");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ClaimsPicture, ::testing::Values(1334, 1000));
+
+}  // namespace
+}  // namespace client::testing

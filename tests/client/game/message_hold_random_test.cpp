@@ -1,0 +1,114 @@
+// Message holds under random sequences. The client holds the host's delivery while a discard
+// flies and gives it back when the flight lands or is cut short; here flights, redraws of the
+// piles, the table's tear-down, the client's unload and reload and the passing of time are
+// interleaved in random order (fixed seeds) with server messages, and after every step:
+//   - delivery is held only while a flight is in the air (the host's hold is one switch, so the
+//     first of two flights to land already gives it back);
+//   - every message reaches the client exactly once, in the order sent, none lost;
+// and at the end, with time let run, nothing is held and nothing is left queued.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "client/src/cards_3d_config.h"
+#include "client/src/cards_3d_layout.h"
+#include "tests/client/game/game_fixture.h"
+
+namespace client::testing {
+namespace {
+
+namespace U = UserIndex;
+
+class MessageHoldRandom : public GameTest {
+ protected:
+  // Counts what reaches the client's game-message callback (its table is made anew on a reload).
+  void watch_deliveries() {
+    host::ClientCallbacks& callbacks = h->client();
+    auto inner = callbacks.on_game_message;
+    callbacks.on_game_message = [this, inner](int id, const std::string& text) {
+      if (id == kProbeId) delivered.push_back(text);
+      inner(id, text);
+    };
+  }
+  void send_probe() {
+    const std::string text = "{\"n\":" + std::to_string(sent_count++) + "}";
+    h->server_message(kProbeId, text);
+    expected.push_back(text);
+  }
+  cards_3d_layout& layout() { return get_cards_3d_layout(); }
+
+  // An id no handler takes: the probes change nothing but pass the whole delivery path.
+  static constexpr int kProbeId = 9000;
+  int sent_count = 0;
+  std::vector<std::string> expected, delivered;
+};
+
+TEST_F(MessageHoldRandom, DeliveryIsAlwaysGivenBackAndEveryMessageArrivesOnce) {
+  engine::log::Capture quiet;  // every flight prints its end point
+  watch_deliveries();
+  for (unsigned seed : {1u, 2u, 3u, 7u, 42u, 1234u, 2026u, 99991u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const int seats[] = {U::left, U::right, U::up, U::down};
+    for (int step = 0; step < 150; ++step) {
+      const int seat = seats[pick(4)];
+      switch (pick(9)) {
+        case 0:
+        case 1:
+          for (int n = pick(3) + 1; n > 0; --n) send_probe();
+          break;
+        case 2:
+        case 3:
+          // A discard of a seat that holds tiles: the own seat's from its hand, another's hidden.
+          if (seat == U::down) {
+            layout().setHandCards(seat, CardList{11, 12, 13, 31});
+          } else {
+            layout().setHandCards(seat, CardList(4, 0));
+          }
+          layout().outCard(seat, 31);
+          break;
+        case 4:
+          // Redraws with the flying tile kept, and one without it.
+          if (pick(2) == 0) {
+            layout().setOutCards(seat, layout().getLogic().getCards(seat, LayoutCardsType::out));
+          } else {
+            layout().setOutCards(seat, {});
+          }
+          break;
+        case 5: layout().reset(); break;
+        case 6:
+          if (pick(4) == 0) {
+            // The client goes mid-flight and comes back; nothing is queued while it is away.
+            h->pump();
+            h->unload_client();
+            EXPECT_FALSE(h->channel().paused());
+            h->load_client();
+            h->init_client();
+            for (int chair : {2, 0, 1, 3}) h->user_enter(chair);
+            watch_deliveries();
+          }
+          break;
+        default: h->advance(pick(40) / 100.0); break;
+      }
+      h->pump();
+      if (layout().flightCount() == 0) {
+        ASSERT_FALSE(h->channel().paused()) << "step " << step;
+      }
+      if (!h->channel().paused()) {
+        ASSERT_EQ(h->channel().pending(), 0u) << "step " << step;
+      }
+    }
+    h->advance(2);
+    EXPECT_FALSE(h->channel().paused());
+    EXPECT_EQ(h->channel().pending(), 0u);
+    EXPECT_EQ(delivered, expected);
+    expected.clear();
+    delivered.clear();
+  }
+}
+
+}  // namespace
+}  // namespace client::testing
