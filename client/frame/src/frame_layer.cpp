@@ -193,8 +193,8 @@ void frame_layer::on_click_menu() { game_layer->on_click_menu(); }
 void frame_layer::on_tip_data(int param_id, bool bool_show) { game_layer->on_tip_data(param_id, bool_show); }
 
 void frame_layer::on_click_back() {
-  game_layer->on_click_back();
-  on_menu_btn_back();
+  // One press, one handling: the game's when it takes the key, else the frame's.
+  if (!game_layer->on_click_back()) on_menu_btn_back();
 }
 
 void frame_layer::on_menu_btn_back() {

@@ -38,7 +38,8 @@ class game_layer_base {
   virtual void on_game_user_data(int64_t /*userid*/, int /*chairid*/, bool /*look*/) {}
   virtual void on_game_user_score(int64_t /*userid*/, int /*chairid*/, bool /*look*/) {}
   virtual void on_game_friend_data() {}
-  virtual void on_click_back() {}
+  // The back key. True when the game handled it: the frame then runs no back handling of its own.
+  virtual bool on_click_back() { return false; }
   virtual void on_click_menu() {}
   virtual void on_push_data(int /*param_id*/, const std::string& /*param_data*/) {}
   virtual void on_tip_data(int /*param_id*/, bool /*bool_show*/) {}

@@ -14,11 +14,22 @@
 //   game_event_flow.cpp     the hand-flow handlers and `on_start_time_over`;
 //   game_event_claims.cpp   claim offer, chi / peng / kong results, the win;
 //   game_event_buttons.cpp  button power, version, gifts, hints, win streak, suggested discard, purchase.
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "client/src/cards_3d_logic.h"
 #include "client/src/game/game_protocol.h"
 
 namespace client {
+
+// The three winning-tile marks of the own hand from one SUB_S_TING_HINT: the candidates that reach
+// the highest fan above `ting_da` (big), then among the rest those with the most winning tiles
+// above `ting_duo` (many), and the others (plain). A threshold that is none gives no such mark.
+struct TingMarks {
+  CardList da, duo, ting;
+};
+TingMarks split_ting_marks(const S_TingHint& hint, std::optional<int64_t> ting_da, std::optional<int64_t> ting_duo);
 
 class game_event {
  public:

@@ -132,6 +132,8 @@ struct game_layer_state {
   std::optional<bool> bHaveCheckVersion;    // the client version went out; never reset
   // The leave on time-out ran: the own ring and the lock clock can both run out, it runs once.
   bool time_out_left = false;
+  // The own player was sent on from a queue room's waiting table; the seating that brings is not.
+  bool queue_change_asked = false;
   std::optional<int> battery_num;           // battery level 1..5 last shown
   std::optional<int64_t> wifi_status;       // network status last shown
   // *reset* server claim bit of each claim kind, index HandleType - 1 (1..12).
@@ -262,7 +264,8 @@ class game_layer : public game_layer_base {
   void on_game_user_score(int64_t userid, int chairid, bool look) override;
   void on_game_user_chat(int64_t userid, int chairid, int64_t chat) override;
   void on_game_send_gift(int chair_from, int chair_to, int64_t gift_id, int64_t gift_count) override;
-  void on_click_back() override;
+  // The table buttons' return handling; the frame adds none of its own.
+  bool on_click_back() override;
   void on_push_data(int param_id, const std::string& param_data) override;
   void on_tip_data(int param_id, bool bool_show) override;
   static void on_task_finish();

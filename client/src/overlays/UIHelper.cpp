@@ -1,6 +1,7 @@
 #include "client/src/overlays/UIHelper.h"
 
 #include "engine/actions.h"
+#include "engine/callback.h"
 #include "engine/armature_animation.h"
 #include "engine/sprite.h"
 #include "client/frame/src/frame_tools.h"
@@ -35,6 +36,22 @@ void attach(engine::Node* parent, const engine::NodePtr& child) {
 }
 
 constexpr int kDiceRollTag = 0x5d1ce;
+
+// The hold of the host's delivery during one roll: given back when the roll ends, and also when
+// the roll is cut short (stopped by the next roll, dropped with the table, the client unloaded),
+// so that the host's delivery is never left held.
+struct dice_hold {
+  bool done = false;
+  void release() {
+    if (done) return;
+    done = true;
+    engine::call_guarded([] {
+      client_module* module = client_module::current();
+      if (frame_tools* tools = module ? module->find<frame_tools>() : nullptr) tools->restore_message();
+    });
+  }
+  ~dice_hold() { release(); }
+};
 
 }  // namespace
 
@@ -173,10 +190,11 @@ void UIHelper::show_dice_animate() {
   convert_east_banker();
   if (s.tou_zi.size() < 2 || !s.tou_zi[0] || !s.tou_zi[1]) return;
   const std::array<int, 2> dice = s.dice_tbl.value_or(std::array<int, 2>{1, 1});
-  frame_tools& tools = get_frame_tools();
-  tools.pause_message();
   engine::Armature& first = *s.tou_zi[0];
+  // A roll still running gives its hold back before this one takes it.
   first.stop_action_by_tag(kDiceRollTag);
+  get_frame_tools().pause_message();
+  auto hold = std::make_shared<dice_hold>();
   auto roll = engine::Sequence::create(
       {engine::CallFunc::create([dice] {
          game_layer_state& st = game_layer::state();
@@ -186,10 +204,10 @@ void UIHelper::show_dice_animate() {
            st.tou_zi[i]->set_visible(true);
          }
        }),
-       engine::DelayTime::create(2.0), engine::CallFunc::create([] {
+       engine::DelayTime::create(2.0), engine::CallFunc::create([hold] {
          game_layer_state& st = game_layer::state();
          for (size_t i = 0; i < 2; ++i) st.tou_zi[i]->set_visible(false);
-         get_frame_tools().restore_message();
+         hold->release();
          convert_east_banker();
        })});
   roll->set_tag(kDiceRollTag);

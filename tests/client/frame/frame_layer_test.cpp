@@ -68,7 +68,10 @@ class recording_game : public game_layer_base {
   }
   void on_game_user_data(int64_t userid, int, bool) override { log_.push_back("data " + std::to_string(userid)); }
   void on_game_user_score(int64_t userid, int, bool) override { log_.push_back("score " + std::to_string(userid)); }
-  void on_click_back() override { log_.push_back("back"); }
+  bool on_click_back() override {
+    log_.push_back("back");
+    return false;  // the frame handles the key
+  }
   void on_click_menu() override { log_.push_back("menu"); }
   void on_tip_data(int id, bool show) override { log_.push_back("tip " + std::to_string(id) + (show ? " 1" : " 0")); }
   void on_game_scene_message(int status, bool, const std::string& data) override {

@@ -7,6 +7,7 @@
 #include "engine/director.h"
 #include "client/frame/src/frame_layer.h"
 #include "client/frame/src/frame_logic.h"
+#include "client/frame/src/frame_tools.h"
 #include "client/frame/src/module.h"
 #include "client/frame/src/uilayer/frame_hint_win.h"
 #include "client/frame/src/uilayer/frame_mid_ui.h"
@@ -74,6 +75,8 @@ TEST_F(FrameThroughSimHost, TheOwnPlayerIsTheHostsOwnChairAndNicknamesArriveInUt
   h.user_status(2, 5);  // playing
   h.pump();
   EXPECT_EQ(logic.get_game_status(), 5);
+  // The game takes the back key and asks by the host's table status, which a hand sets.
+  get_frame_tools().set_game_status(1);
   h.back_key();  // while playing: the question, not the exit window
   ASSERT_NE(frame().hint_win(), nullptr);
   EXPECT_TRUE(frame().hint_win()->get_show_type());
@@ -104,8 +107,8 @@ TEST_F(FrameThroughSimHost, OnlyTheImmediateRepeatOfAnErrorIsDropped) {
   h.system_message(0, "A");
   h.pump();
   EXPECT_EQ(online_log_lines(), 5u);
-  h.back_key();
-  EXPECT_NE(frame().hint_win(), nullptr);
+  h.back_key();  // the table is free: the game opens the exit window
+  EXPECT_NE(frame().exit_win(), nullptr);
 }
 
 }  // namespace

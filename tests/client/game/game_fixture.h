@@ -28,6 +28,8 @@ class GameTest : public ::testing::Test {
   // Saved settings and answers of the host's query functions present at the start.
   std::map<std::string, std::string> settings;
   std::map<std::string, Json> values;
+  // False: nobody has entered yet when a test starts.
+  bool players_enter = true;
 
   void SetUp() override { start(); }
   void TearDown() override {
@@ -47,6 +49,7 @@ class GameTest : public ::testing::Test {
     h->set_self_chair(self_chair);
     h->load_client();
     h->init_client();
+    if (!players_enter) return;
     h->user_enter(self_chair);
     for (int chair = 0; chair < 4; ++chair) {
       if (chair != self_chair) h->user_enter(chair);

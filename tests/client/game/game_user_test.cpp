@@ -32,7 +32,8 @@ TEST_F(GameUserTest, PanelsStandAroundTheMiddleWaitingAndInTheCornersInPlay) {
   EXPECT_EQ(users().player_pos(), in_play);
   for (int view = 1; view <= 4; ++view) {
     EXPECT_EQ(users().panel_position(view), waiting[static_cast<size_t>(view - 1)]);
-    EXPECT_FALSE(users().player_background()[static_cast<size_t>(view - 1)]->is_visible());
+    // Only the own player's panel shows before the seat map gives the others their views.
+    EXPECT_EQ(users().player_background()[static_cast<size_t>(view - 1)]->is_visible(), view == VIEW_INDEX_SELF);
   }
 }
 
@@ -149,6 +150,7 @@ TEST_F(GameUserTest, TheRingHidesForNoTimeOrNoTotalAndStopsWhenItsPlayerLeaves) 
 
 TEST_F(GameUserTest, EachChangeSeatButtonAsksForTheSeatShownAtItsView) {
   state().isCanChangeSeat = 1;
+  for (int view = 1; view <= 4; ++view) users().show_user(view, false);  // every place empty
   struct Case {
     int self;
     std::array<int, 4> seat_of_view;  // views 1..4

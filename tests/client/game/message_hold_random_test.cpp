@@ -1,9 +1,10 @@
 // Message holds under random sequences. The client holds the host's delivery while a discard
-// flies and gives it back when the flight lands or is cut short; here flights, redraws of the
+// flies or the dice roll and gives it back when they end or are cut short; here dice rolls,
+// flights, redraws of the
 // piles, the table's tear-down, the client's unload and reload and the passing of time are
 // interleaved in random order (fixed seeds) with server messages, and after every step:
-//   - delivery is held only while a flight is in the air (the host's hold is one switch, so the
-//     first of two flights to land already gives it back);
+//   - delivery is held only while a flight is in the air or the dice roll (the host's hold is
+//     one switch, so the first of two to end already gives it back);
 //   - every message reaches the client exactly once, in the order sent, none lost;
 // and at the end, with time let run, nothing is held and nothing is left queued.
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 
 #include "client/src/cards_3d_config.h"
 #include "client/src/cards_3d_layout.h"
+#include "client/src/overlays/UIHelper.h"
 #include "tests/client/game/game_fixture.h"
 
 namespace client::testing {
@@ -38,10 +40,17 @@ class MessageHoldRandom : public GameTest {
     expected.push_back(text);
   }
   cards_3d_layout& layout() { return get_cards_3d_layout(); }
+  void roll_dice(int a, int b) {
+    game_layer::state().dice_tbl = std::array<int, 2>{a, b};
+    UIHelper::show_dice_animate();
+    roll_ends = h->now() + 2.0 + 1e-9;
+  }
+  bool dice_rolling() const { return h->now() < roll_ends; }
 
   // An id no handler takes: the probes change nothing but pass the whole delivery path.
   static constexpr int kProbeId = 9000;
   int sent_count = 0;
+  double roll_ends = -1;
   std::vector<std::string> expected, delivered;
 };
 
@@ -55,7 +64,7 @@ TEST_F(MessageHoldRandom, DeliveryIsAlwaysGivenBackAndEveryMessageArrivesOnce) {
     const int seats[] = {U::left, U::right, U::up, U::down};
     for (int step = 0; step < 150; ++step) {
       const int seat = seats[pick(4)];
-      switch (pick(9)) {
+      switch (pick(10)) {
         case 0:
         case 1:
           for (int n = pick(3) + 1; n > 0; --n) send_probe();
@@ -79,11 +88,13 @@ TEST_F(MessageHoldRandom, DeliveryIsAlwaysGivenBackAndEveryMessageArrivesOnce) {
           }
           break;
         case 5: layout().reset(); break;
+        case 8: roll_dice(pick(6) + 1, pick(6) + 1); break;
         case 6:
           if (pick(4) == 0) {
             // The client goes mid-flight and comes back; nothing is queued while it is away.
             h->pump();
             h->unload_client();
+            roll_ends = -1;
             EXPECT_FALSE(h->channel().paused());
             h->load_client();
             h->init_client();
@@ -94,7 +105,7 @@ TEST_F(MessageHoldRandom, DeliveryIsAlwaysGivenBackAndEveryMessageArrivesOnce) {
         default: h->advance(pick(40) / 100.0); break;
       }
       h->pump();
-      if (layout().flightCount() == 0) {
+      if (layout().flightCount() == 0 && !dice_rolling()) {
         ASSERT_FALSE(h->channel().paused()) << "step " << step;
       }
       if (!h->channel().paused()) {
