@@ -18,9 +18,15 @@ FileUtils& FileUtils::instance() {
 
 FileUtils::FileUtils() { reset_search_paths(); }
 
-void FileUtils::reset_search_paths() { search_paths_ = {TC_RESOURCE_DIR}; }
+void FileUtils::reset_search_paths() {
+  search_paths_ = {TC_RESOURCE_DIR};
+  ++generation_;
+}
 
-void FileUtils::set_search_paths(std::vector<std::string> paths) { search_paths_ = std::move(paths); }
+void FileUtils::set_search_paths(std::vector<std::string> paths) {
+  search_paths_ = std::move(paths);
+  ++generation_;
+}
 
 void FileUtils::add_search_path(std::string path, bool front) {
   for (const auto& p : search_paths_) {
@@ -31,6 +37,7 @@ void FileUtils::add_search_path(std::string path, bool front) {
   } else {
     search_paths_.push_back(std::move(path));
   }
+  ++generation_;
 }
 
 std::string FileUtils::full_path_for(std::string_view name) const {

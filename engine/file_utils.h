@@ -1,6 +1,7 @@
 #pragma once
 // File utilities: names are looked up in the search paths, in order; the resource folder is the
 // default search path. An absolute name is used as it stands.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ class FileUtils {
   void add_search_path(std::string path, bool front = false);
   // Back to the resource folder alone.
   void reset_search_paths();
+  // Grows whenever the search paths change: what was found where still holds at the same one.
+  uint64_t search_generation() const { return generation_; }
 
   // Full path of the first file of that name in the search paths; empty when none exists.
   std::string full_path_for(std::string_view name) const;
@@ -31,6 +34,7 @@ class FileUtils {
  private:
   FileUtils();
   std::vector<std::string> search_paths_;
+  uint64_t generation_ = 1;
 };
 
 }  // namespace engine

@@ -16,8 +16,19 @@ SoundEngine& SoundEngine::instance() {
   return engine;
 }
 
-bool SoundEngine::check(std::string_view file) const {
-  if (FileUtils::instance().is_file_exist(file)) return true;
+bool SoundEngine::check(std::string_view file) {
+  // A sound found once is as good as loaded: the next play of it (every discard's voice) asks the
+  // file system nothing, until the search paths change. A missing one is looked for every time.
+  const FileUtils& files = FileUtils::instance();
+  if (found_generation_ != files.search_generation()) {
+    found_.clear();
+    found_generation_ = files.search_generation();
+  }
+  if (found_.count(file)) return true;
+  if (files.is_file_exist(file)) {
+    found_.emplace(file);
+    return true;
+  }
   log::print("sound: missing file \"" + std::string(file) + "\"");
   return false;
 }
@@ -58,6 +69,7 @@ void SoundEngine::reset() {
   playing_.clear();
   music_.clear();
   events_.clear();
+  found_.clear();
   effects_volume_ = music_volume_ = 1.f;
 }
 

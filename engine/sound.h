@@ -1,6 +1,7 @@
 #pragma once
 // The sound engine: effects with handles and one looping background music. There is no sound
 // device here; the backend records every request, which tests and the demo's log read.
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -48,13 +49,15 @@ class SoundEngine {
 
  private:
   SoundEngine() = default;
-  bool check(std::string_view file) const;
+  bool check(std::string_view file);
   int next_handle_ = 1;
   std::set<int> playing_;
   std::string music_;
   float effects_volume_ = 1.f;
   float music_volume_ = 1.f;
   std::vector<SoundEvent> events_;
+  std::set<std::string, std::less<>> found_;  // files found, at the search paths' generation below
+  uint64_t found_generation_ = 0;
 };
 
 }  // namespace engine

@@ -192,3 +192,25 @@ TEST_F(Resources, SoundRecordsEffectsWithHandlesAndLoopingMusic) {
   EXPECT_FALSE(s.events().back().found);
   EXPECT_EQ(cap.lines().size(), 1u);
 }
+
+// A sound found once is found again without asking the file system, until the search paths change.
+TEST_F(Resources, SoundsFoundStayFoundUntilTheSearchPathsChange) {
+  const auto dir = std::filesystem::temp_directory_path() / ("sound_find_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "beep.mp3") << "x";
+  FileUtils& f = FileUtils::instance();
+  f.add_search_path(dir.string(), true);
+  SoundEngine& s = SoundEngine::instance();
+  s.reset();
+  EXPECT_TRUE(s.events().empty());
+  s.play_effect("beep.mp3");
+  s.play_effect("beep.mp3");
+  EXPECT_TRUE(s.events()[0].found);
+  EXPECT_TRUE(s.events()[1].found);
+  f.reset_search_paths();
+  log::Capture cap;
+  s.play_effect("beep.mp3");
+  EXPECT_FALSE(s.events().back().found);
+  EXPECT_EQ(cap.lines().size(), 1u);
+  std::filesystem::remove_all(dir);
+}

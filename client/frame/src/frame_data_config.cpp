@@ -39,16 +39,18 @@ const Record& frame_game_data() {
 
 Record merge_record(const Record& templ, const std::optional<std::string>& text, std::string_view what,
                     const NicknameConverter& convert_nickname) {
-  Record record = templ;
-  if (!text || text->empty()) return record;
+  if (!text || text->empty()) return templ;
   Record sent = game_tools::decode(*text, what);
   if (!sent.is_object()) throw engine::RuntimeError(std::string(what) + ": not a JSON object");
   if (convert_nickname) {
     auto it = sent.find("nickname");
     if (it != sent.end() && it->is_string()) *it = convert_nickname(it->get<std::string>());
   }
-  for (auto& [key, value] : sent.items()) record[key] = std::move(value);
-  return record;
+  // The template's defaults for the keys the host left out: a host sends whole records, so this
+  // copies little (the record is asked for at every discard, for the voice).
+  auto& record = sent.get_ref<Record::object_t&>();
+  for (const auto& [key, value] : templ.items()) record.try_emplace(key, value);
+  return sent;
 }
 
 }  // namespace client
