@@ -115,38 +115,46 @@ void BM_TurnClock(benchmark::State& state) {
 }
 BENCHMARK(BM_TurnClock)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The demo's whole hand, fast-forwarded: timed from the first player's entry to the tear-down, so
-// the host's set-up and the client's loading, start-up and unloading are left out (they are the
-// table scene's, not the hand's). Each discard's flight, the dice and the deal run their course on
-// the virtual clock in frames of 1/20 s.
+// The demo's whole hand, fast-forwarded: timed from the first game message to the tear-down, so
+// the host's set-up and the client's loading, start-up, seating and unloading are left out, and so
+// are the simulated hall's loopback HTTP round trips (the time from a request to the next call, and
+// up to a reply's delivery), which are the host's waits, not the client's work. The dice, the deal
+// and every discard's flight run their course on the virtual clock in frames of 1/20 s.
 void BM_WholeHandScenario(benchmark::State& state) {
   engine::log::Capture quiet;
   const auto scenario = sim::Scenario::load(TC_RESOURCE_DIR "/scenarios/demo.json");
   using Clock = std::chrono::steady_clock;
-  Clock::time_point first, last;
-  bool started = false;
+  Clock::time_point first, last, previous;
+  Clock::duration waited{};
+  bool started = false, after_request = false;
   sim::RunOptions options;
   options.frame_seconds = 0.05;
   options.prepare = [&](sim::SimHost& h) {
     h.log().set_listener([&](const sim::Call& call) {
-      if (call.direction != sim::Call::Direction::to_client) return;
-      if (!started && call.name == "on_game_user_enter") {
+      const Clock::time_point now = Clock::now();
+      const bool to_client = call.direction == sim::Call::Direction::to_client;
+      if (!started && to_client && call.name == "on_game_message") {
         started = true;
-        first = Clock::now();
-      } else if (call.name == "destroy") {
-        last = Clock::now();
+        first = now;
+      } else if (started) {
+        if (after_request || (to_client && call.name == "http_reply")) waited += now - previous;
+        if (to_client && call.name == "destroy") last = now;
       }
+      after_request = !to_client && call.name == "http_request_get";
+      previous = now;
     });
   };
   for (auto _ : state) {
     started = false;
+    after_request = false;
+    waited = Clock::duration{};
     sim::Runner runner(scenario, options);
     const sim::RunReport report = runner.run();
     if (!report.ok()) {
       state.SkipWithError(report.lines().front().c_str());
       break;
     }
-    state.SetIterationTime(std::chrono::duration<double>(last - first).count());
+    state.SetIterationTime(std::chrono::duration<double>(last - first - waited).count());
   }
 }
 BENCHMARK(BM_WholeHandScenario)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -56,6 +56,23 @@ void show_waiting_player(game_layer_state& s, int view, const Record& user) {
   }
 }
 
+// Where a discard the server made for the player leaves the own hand: the tile's place in the
+// mirror, unless the hand shows another tile there (a drawn tile slides into its sorted place on
+// screen while the mirror keeps it last), then the last place that shows the tile.
+int own_discard_slot(const card_layer& cards, int tile) {
+  const int slot = cards.get_card_index(tile);
+  const auto& shown = get_cards_3d_layout().selfHandWidgets();
+  auto shows = [&](size_t p) {
+    return p >= 1 && p <= shown.size() && shown[p - 1] && shown[p - 1]->is_visible() &&
+           shown[p - 1]->getCardValue() == tile;
+  };
+  if (shows(static_cast<size_t>(slot))) return slot;
+  for (size_t p = shown.size(); p >= 1; --p) {
+    if (shows(p)) return static_cast<int>(p);
+  }
+  return slot;
+}
+
 }  // namespace
 
 void game_event::on_event_user_seat(const S_UserSeat& msg) {
@@ -204,7 +221,7 @@ void game_event::on_event_out_cards(const S_OutCard& msg) {
     audio.playEffect(KindSound::outcards);
     audio.playCardVoice(msg.card, msg.chair);
     std::optional<int> slot;
-    if (own && s.card_layer) slot = s.card_layer->get_card_index(msg.card);
+    if (own && s.card_layer) slot = own_discard_slot(*s.card_layer, msg.card);
     get_cards_3d_layout().outCard(position, msg.card, std::nullopt, slot);
     if (s.card_layer) s.card_layer->set_big_card(view, msg.card);
   }

@@ -182,6 +182,29 @@ TEST_F(FlowTest, ADragDiscardsAsATapDoesAndTheSuggestedTileGoesOutOnce) {
   EXPECT_EQ(cards_overlay().get_card_index(26), 1);  // gone from the mirror
 }
 
+TEST_F(FlowTest, ADiscardMadeForThePlayerLeavesFromWhereTheHandShowsTheTile) {
+  seat_table();
+  deal({11, 12, 13, 21, 22, 23, 31, 32, 33, 41, 41, 45, 46});
+  own_turn(25);
+  tap_discard(31);
+  advance(0.5);  // the drawn 25 has slid into its place; the mirror keeps it last
+  message(MessageType::SUB_S_OUT_CARD, Json{{"chair", 2}, {"card", 31}});
+  ASSERT_EQ(cards_overlay().get_card_index(45), 11);
+  ASSERT_EQ(slot_of(45), 12);
+  message(MessageType::SUB_S_A_HAND_CARDS, Json{{"card_chair", 3}});
+  message(MessageType::SUB_S_OUT_CARD, Json{{"chair", 3}, {"card", 19}});
+  advance(0.3);
+  // Under trust the server discards the 45 for the player: that tile goes, the 41 beside it stays.
+  message(MessageType::SUB_S_OUT_CARD, Json{{"chair", 2}, {"card", 45}});
+  const auto& tiles = layout().selfHandWidgets();
+  EXPECT_TRUE(tiles[10]->is_visible());
+  EXPECT_EQ(tiles[10]->getCardValue(), 41);
+  EXPECT_FALSE(tiles[11]->is_visible());
+  advance(0.5);
+  EXPECT_EQ(pile(UserIndex::down, LayoutCardsType::out), (CardList{31, 45}));
+  EXPECT_EQ(pile(UserIndex::down, LayoutCardsType::hand), (CardList{11, 12, 13, 21, 22, 23, 25, 32, 33, 41, 41, 46}));
+}
+
 TEST_F(FlowTest, TheOwnHandIsDealtOnceAndEveryOtherCountOncePerHand) {
   seat_table();
   message(MessageType::SUB_S_HAND_CARDS, Json{{"cards", {11, 12}}, {"card_count", 0}, {"bool_ani", false}});
