@@ -154,14 +154,16 @@ void Node::set_local_z_order(int z) {
   parent_->on_child_reordered();
 }
 
-uint8_t Node::displayed_opacity() const {
-  unsigned value = opacity_;
-  for (const Node* p = parent_; p; p = p->parent_) {
-    if (!p->cascade_opacity_) break;
-    value = value * p->opacity_ / 255;
+uint8_t Node::inherited_opacity() const {
+  unsigned value = 255;
+  const Node* child = this;
+  for (const Node* p = parent_; p && p->cascade_opacity_; child = p, p = p->parent_) {
+    if (!child->ignore_parent_opacity_) value = value * p->opacity_ / 255;
   }
   return static_cast<uint8_t>(value);
 }
+
+uint8_t Node::displayed_opacity() const { return static_cast<uint8_t>(unsigned(opacity_) * inherited_opacity() / 255); }
 
 Color3B Node::displayed_color() const {
   unsigned r = color_.r, g = color_.g, b = color_.b;
@@ -317,7 +319,7 @@ void Node::visit(const VisitFn& fn) const {
   uint8_t opacity = 255;
   Color3B color = Color3B::WHITE;
   if (parent_) {
-    if (parent_->cascade_opacity_) opacity = parent_->displayed_opacity();
+    opacity = inherited_opacity();
     if (parent_->cascade_color_) color = parent_->displayed_color();
   }
   visit(fn, parent_world, opacity, color);
@@ -332,6 +334,8 @@ void Node::visit(const VisitFn& fn, const Affine& parent_world, uint8_t parent_o
                       static_cast<uint8_t>(unsigned(color_.g) * parent_color.g / 255),
                       static_cast<uint8_t>(unsigned(color_.b) * parent_color.b / 255));
   const uint8_t pass_opacity = cascade_opacity_ ? opacity : 255;
+  // What reached this node, for the children that ignore its own opacity.
+  const uint8_t pass_inherited = cascade_opacity_ ? parent_opacity : 255;
   const Color3B pass_color = cascade_color_ ? color : Color3B::WHITE;
   // Children draw in z order. A hidden child is skipped with its subtree; a local handle keeps a
   // shown one alive should fn change the tree.
@@ -339,13 +343,13 @@ void Node::visit(const VisitFn& fn, const Affine& parent_world, uint8_t parent_o
   for (; i < children_.size() && children_[i]->local_z_order_ < 0; ++i) {
     if (!children_[i]->visible_) continue;
     NodePtr c = children_[i];
-    c->visit(fn, world, pass_opacity, pass_color);
+    c->visit(fn, world, c->ignore_parent_opacity_ ? pass_inherited : pass_opacity, pass_color);
   }
   fn(VisitState{const_cast<Node&>(*this), world, opacity, color});
   for (; i < children_.size(); ++i) {
     if (!children_[i]->visible_) continue;
     NodePtr c = children_[i];
-    c->visit(fn, world, pass_opacity, pass_color);
+    c->visit(fn, world, c->ignore_parent_opacity_ ? pass_inherited : pass_opacity, pass_color);
   }
 }
 

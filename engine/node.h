@@ -132,6 +132,11 @@ class Node : public std::enable_shared_from_this<Node> {
   uint8_t opacity() const { return opacity_; }
   void set_cascade_opacity(bool on) { cascade_opacity_ = on; }
   bool is_cascade_opacity() const { return cascade_opacity_; }
+  // A node that ignores its parent's own opacity is dimmed only by what reaches the parent from its
+  // ancestors: the parts of a widget that fade on their own (so that they do not fade twice, or at
+  // all) while the widget's picture fades.
+  void set_ignore_parent_opacity(bool on) { ignore_parent_opacity_ = on; }
+  bool ignores_parent_opacity() const { return ignore_parent_opacity_; }
   // Colour (tint) multiplies the node's pixels; white leaves them as they are. With cascading
   // on, it multiplies the children's too.
   virtual void set_color(const Color3B& c) { color_ = c; }
@@ -140,6 +145,8 @@ class Node : public std::enable_shared_from_this<Node> {
   bool is_cascade_color() const { return cascade_color_; }
   // Effective values after cascading from the ancestors.
   uint8_t displayed_opacity() const;
+  // What reaches this node of its ancestors' opacity.
+  uint8_t inherited_opacity() const;
   Color3B displayed_color() const;
 
   // ---- transforms and spaces ----
@@ -237,6 +244,7 @@ class Node : public std::enable_shared_from_this<Node> {
   uint8_t opacity_ = 255;
   Color3B color_;
   bool cascade_opacity_ = false;
+  bool ignore_parent_opacity_ = false;
   bool cascade_color_ = false;
 
   bool running_ = false;

@@ -141,7 +141,10 @@ void Widget::touch_ended(const Vec2& world) {
   touching_ = false;
   end_pos_ = world;
   propagate_touch_event(TouchEventType::ended, world);
-  bool released_on_it = highlighted_;
+  // Released on it where it stands now: a widget that follows the finger (a dragged tile) may
+  // have been left behind by the last move's check, made at its place before it moved.
+  bool released_on_it =
+      highlighted_ || (!given_up_ && hit_test_world(world) && is_clipping_parent_contains_point(world));
   set_highlighted(false);
   if (!released_on_it) {
     emit(TouchEventType::canceled);

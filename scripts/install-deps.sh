@@ -6,7 +6,7 @@ set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
-  libssl-dev libcpp-httplib-dev libcairo2-dev libpango1.0-dev zlib1g-dev fonts-noto-cjk
+  libssl-dev libcpp-httplib-dev libcairo2-dev libpango1.0-dev zlib1g-dev fonts-noto-cjk tzdata
 )
 if [ "${1:-}" = fuzz ]; then
   pkgs+=(clang libclang-rt-14-dev llvm)

@@ -40,6 +40,17 @@ std::string payload_text(const Json& step) {
   });
 }
 
+// A list of the functions whose hall answer `mute` turns off.
+void check_muted(const Json& names, const std::string& where) {
+  if (!names.is_array()) throw RuntimeError(where + " must be a list of host function names");
+  const auto& answered = SimHost::answered_functions();
+  for (const auto& n : names) {
+    if (!n.is_string() || std::find(answered.begin(), answered.end(), n.get<std::string>()) == answered.end()) {
+      throw RuntimeError(where + ": the hall gives no answer to mute for " + safe_dump(n));
+    }
+  }
+}
+
 bool look(const Json& step) { return step.value("look", false); }
 
 // Lets the frames run until `done` answers true or `within` seconds have passed; answers `done`.
@@ -287,6 +298,71 @@ void add_builtin_kinds(StepRegistry& r) {
                         ctx.host().set_value(s["function"].get<std::string>(), s["value"]);
                       }});
 
+  r.add("mute", {{"functions"}, {"on"},
+                 [](const Json& s, const StepCheck& c) {
+                   check_muted(s["functions"], "'functions'");
+                   c.get_bool(s, "on", true);
+                 },
+                 [](const Json& s, StepContext& ctx) {
+                   for (const auto& n : s["functions"]) ctx.host().mute(n.get<std::string>(), s.value("on", true));
+                 }});
+
+  // Fields laid over a seated player's record without a report: what the hall will hand out next.
+  r.add("record", {{"chair", "set"}, {},
+                   [](const Json& s, const StepCheck& c) {
+                     c.need_chair(s, "chair");
+                     if (!s["set"].is_object()) throw RuntimeError("'set' must be an object of record fields");
+                   },
+                   [](const Json& s, StepContext& ctx) {
+                     int chair = s["chair"].get<int>();
+                     if (Json* p = ctx.host().player(chair)) {
+                       p->update(s["set"]);
+                     } else {
+                       ctx.mismatch("nobody sits on chair " + std::to_string(chair));
+                     }
+                   }});
+
+  r.add("next_table", {{}, {"table_id", "players"},
+                       [](const Json& s, const StepCheck& c) {
+                         c.get_int(s, "table_id", 0, 100000);
+                         if (!s.contains("players")) return;
+                         if (!s["players"].is_array()) throw RuntimeError("'players' must be a list of user records");
+                         for (const auto& p : s["players"]) {
+                           if (!p.is_object() || !p.contains("chair")) throw RuntimeError("every player needs a 'chair'");
+                           c.need_chair(p, "chair");
+                         }
+                       },
+                       [](const Json& s, StepContext& ctx) {
+                         NextTable next;
+                         if (s.contains("table_id")) next.table_id = s["table_id"].get<int64_t>();
+                         for (const auto& p : s.value("players", Json::array())) {
+                           Json record = p;
+                           int chair = record["chair"].get<int>();
+                           record.erase("chair");
+                           next.players[chair] = std::move(record);
+                         }
+                         ctx.host().set_next_table(std::move(next));
+                       }});
+
+  r.add("hold_replies", {{}, {"on"},
+                         [](const Json& s, const StepCheck& c) { c.get_bool(s, "on", true); },
+                         [](const Json& s, StepContext& ctx) { ctx.host().hold_replies(s.value("on", true)); }});
+
+  r.add("release_replies", {{}, {"order"},
+                            [](const Json& s, const StepCheck&) {
+                              if (!s.contains("order")) return;
+                              const Json& o = s["order"];
+                              bool ok = o.is_array() && std::all_of(o.begin(), o.end(), [](const Json& v) {
+                                          return v.is_number_integer() && v.get<int64_t>() >= 1 && v.get<int64_t>() <= 1000;
+                                        });
+                              if (!ok) throw RuntimeError("'order' must be a list of positions 1.. of waiting replies");
+                            },
+                            [](const Json& s, StepContext& ctx) {
+                              std::vector<int> order;
+                              for (const auto& v : s.value("order", Json::array())) order.push_back(v.get<int>());
+                              ctx.host().release_replies(order);
+                            }});
+
   r.add("hall", {{"path"}, {"status", "body"},
                  [](const Json& s, const StepCheck& c) {
                    std::string p = c.need_text(s, "path");
@@ -398,7 +474,7 @@ void add_builtin_kinds(StepRegistry& r) {
 
 const std::vector<std::string> kScenarioFields = {"name",       "description", "module", "start_time", "screen", "room",
                                                   "self_chair", "players",     "host",   "settings",   "hall",   "steps"};
-const std::vector<std::string> kHostFields = {"off", "values", "widgets", "urls", "game", "props"};
+const std::vector<std::string> kHostFields = {"off", "mute", "values", "widgets", "urls", "game", "props"};
 
 bool listed(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -455,6 +531,7 @@ void check_set_up(const Json& doc) {
         if (!n.is_string() || !host::Host::is_name(n.get<std::string>())) throw RuntimeError("host.off: no host function is named " + safe_dump(n));
       }
     }
+    if (h.contains("mute")) check_muted(h["mute"], "host.mute");
     if (h.contains("values")) {
       if (!h["values"].is_object()) throw RuntimeError("host.values must be an object");
       for (auto it = h["values"].begin(); it != h["values"].end(); ++it) {
@@ -761,6 +838,7 @@ void Runner::set_up() {
   if (hd.contains("game")) h.set_game_record(hd["game"]);
   for (auto& [k, v] : get(hd, "props").items()) h.set_prop_record(std::stoll(k), v);
   for (const auto& n : get(hd, "off")) h.switch_off(n.get<std::string>());
+  for (const auto& n : get(hd, "mute")) h.mute(n.get<std::string>());
   for (auto& [k, v] : get(doc, "settings").items()) {
     if (!h.settings().set(k, v.get<std::string>())) mismatch(0, "cannot save setting '" + k + "'");
   }

@@ -110,11 +110,12 @@ int64_t count_chinese(const std::string& s) {
   return n;
 }
 
+// Epoch seconds of a local date and time in the process's zone, as a device's clock reads it.
 int64_t parse_local_time(const std::string& text) {
   std::tm tm{};
   int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) != 6 || mo < 1 || mo > 12 ||
-      d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60) {
+  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) != 6 || y < 1970 || y > 9999 ||
+      mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60) {
     throw engine::RuntimeError("start time '" + text + "' is not YYYY-MM-DD HH:MM:SS");
   }
   tm.tm_year = y - 1900;
@@ -123,7 +124,10 @@ int64_t parse_local_time(const std::string& text) {
   tm.tm_hour = h;
   tm.tm_min = mi;
   tm.tm_sec = s;
-  return static_cast<int64_t>(timegm(&tm));
+  tm.tm_isdst = -1;  // the zone decides whether daylight saving applies
+  std::time_t t = std::mktime(&tm);
+  if (t == static_cast<std::time_t>(-1)) throw engine::RuntimeError("start time '" + text + "' is not a local time");
+  return static_cast<int64_t>(t);
 }
 
 const std::string kDefaultUrls[][2] = {
@@ -288,9 +292,9 @@ std::string SimHost::user_text(int chair) const {
 
 Json SimHost::local_time() const {
   auto millis = static_cast<int64_t>(now_ * 1000.0);
-  std::time_t t = static_cast<std::time_t>(start_epoch_ + millis / 1000);
+  std::time_t t = static_cast<std::time_t>(epoch_seconds());
   std::tm tm{};
-  gmtime_r(&t, &tm);
+  if (!localtime_r(&t, &tm)) throw engine::RuntimeError("the host's clock lies outside local time");
   return {{"year", tm.tm_year + 1900}, {"month", tm.tm_mon + 1}, {"day", tm.tm_mday}, {"week", tm.tm_wday},
           {"hour", tm.tm_hour},        {"minute", tm.tm_min},    {"second", tm.tm_sec},
           {"millisecond", millis % 1000}};
@@ -311,23 +315,13 @@ void SimHost::install() {
   h.switch_to_view_id = [this](int chair) { return view_of_chair(chair); };
   h.switch_to_chair_id = [this](int view) { return chair_of_view(view); };
   h.get_self_chair_id = [this] { return self_chair_; };
-  h.get_self_user_id = [this]() -> int64_t {
-    auto it = players_.find(self_chair_);
-    return it == players_.end() ? 0 : engine::json::get_int(it->second, "user_id", 0);
-  };
-  h.send_ready_data = [] {};
-  h.do_ready_game = [] {};
-  h.stand_up = [] {};
-  h.sit_down = [](std::optional<host::SeatPlace>) {};
-  h.re_sit_down = [](std::optional<host::SeatPlace>) {};
+  h.get_self_user_id = [this] { return self_user_id(); };
   h.re_enter_game = [] {};
-  h.leave_game = [] {};
   h.close_game = [this] { game_closed_ = true; };
   h.is_look_mode = [this] { return value_or("is_look_mode", false); };
   h.is_allow_look = [this] { return value_or("is_allow_look", true); };
   h.get_game_status = [this] { return game_status_; };
   h.set_game_status = [this](int status) { game_status_ = status; };
-  h.send_redpacket_request = [](int64_t, int64_t, const Json&) {};
 
   // records
   h.get_room_data = [this] { return record_text(room_, false); };
@@ -338,7 +332,10 @@ void SimHost::install() {
     }
     return "";
   };
-  h.get_self_user_data = [this] { return user_text(self_chair_); };
+  h.get_self_user_data = [this]() -> Text {
+    const Json* self = self_record();
+    return self ? record_text(*self, true) : "";
+  };
   h.get_game_data = [this] { return record_text(game_record_, false); };
   h.get_prop_data_by_id = [this](int64_t id) -> Text {
     auto it = prop_records_.find(id);
@@ -346,7 +343,6 @@ void SimHost::install() {
   };
   h.get_user_prop_data = [this] { return value_or<std::string>("get_user_prop_data", "[]"); };
   h.get_sys_prop_data = [this] { return value_or<std::string>("get_sys_prop_data", "[]"); };
-  h.G_request_user_data = [] {};
 
   // props and own amounts
   auto keyed = [this](const char* function, int64_t id, int64_t def) -> int64_t {
@@ -373,18 +369,16 @@ void SimHost::install() {
     v[std::to_string(id)] = time;
     return 0;
   };
-  auto self_field = [this](const char* field, int64_t amount) {
-    if (auto* p = player(self_chair_)) (*p)[field] = amount;
-  };
-  h.set_self_gold = [self_field](int64_t amount) { self_field("gold", amount); };
   h.set_self_ingot = [this](int64_t amount) { values_["get_self_ingot"] = amount; };
-  h.set_self_charm = [self_field](int64_t amount) { self_field("charm", amount); };
+  h.set_self_charm = [this](int64_t amount) {
+    if (auto* p = self_record()) (*p)["charm"] = amount;
+  };
   h.get_self_gold = [this]() -> int64_t {
-    auto* p = player(self_chair_);
+    auto* p = self_record();
     return p ? engine::json::get_int(*p, "gold", 0) : 0;
   };
   h.get_self_charm = [this]() -> int64_t {
-    auto* p = player(self_chair_);
+    auto* p = self_record();
     return p ? engine::json::get_int(*p, "charm", 0) : 0;
   };
   h.get_level_data = [this](int64_t gold) -> Text {
@@ -410,7 +404,7 @@ void SimHost::install() {
   h.get_document_path = [this] { return (options_.settings_folder / "documents").string(); };
   h.open_url = [](const Text&) { return true; };
   h.get_self_table_id = [this]() -> int {
-    auto* p = player(self_chair_);
+    auto* p = self_record();
     return p ? static_cast<int>(engine::json::get_int(*p, "table_id", -1)) : -1;
   };
   h.get_kind_id = [this] { return value_or<int64_t>("get_kind_id", -1); };
@@ -514,6 +508,8 @@ void SimHost::install() {
   // the activity module's answer
   h.call_back_server_back = [](int, const Text&) {};
 
+  install_table_answers();
+
   Recorder rec = [this](std::string_view name, Json args, Json result, bool query) {
     record(name, std::move(args), std::move(result), query);
   };
@@ -549,21 +545,51 @@ void SimHost::drop_pending_http() {
 }
 
 void SimHost::deliver_http() {
+  if (hold_http_) return;
   // Only the replies to requests made before this pump: a client that asks again from a reply gets
   // its answer on the next one, so a pump always ends.
   for (std::size_t n = http_.size(); n > 0 && !http_.empty(); --n) {
     PendingHttp p = std::move(http_.front());
     http_.pop_front();
-    HallReply r;
-    // Loopback answers come at once; a request not answered in 5 s counts as failed.
-    if (p.result.valid() && p.result.wait_for(std::chrono::seconds(5)) == std::future_status::ready) r = p.result.get();
-    std::string first = r.ok && r.status == 200 ? "1" : "0";
-    std::string second = std::to_string(r.status);
-    std::string body = r.ok ? r.body : "";
-    if (!p.reply) continue;
-    deliver("http_reply", Json::array({p.tag, first, second, body}),
-            [reply = std::move(p.reply), first, second, body] { reply(first, second, body); });
+    deliver_reply(std::move(p));
   }
+}
+
+void SimHost::deliver_reply(PendingHttp p) {
+  HallReply r;
+  // Loopback answers come at once; a request not answered in 5 s counts as failed.
+  if (p.result.valid() && p.result.wait_for(std::chrono::seconds(5)) == std::future_status::ready) r = p.result.get();
+  std::string first = r.ok && r.status == 200 ? "1" : "0";
+  std::string second = std::to_string(r.status);
+  std::string body = r.ok ? r.body : "";
+  if (!p.reply) return;
+  deliver("http_reply", Json::array({p.tag, first, second, body}),
+          [reply = std::move(p.reply), first, second, body] { reply(first, second, body); });
+}
+
+void SimHost::release_replies(const std::vector<int>& positions) {
+  std::vector<int> order = positions;
+  if (order.empty()) {
+    for (std::size_t i = 1; i <= http_.size(); ++i) order.push_back(static_cast<int>(i));
+  }
+  std::vector<bool> named(http_.size(), false);
+  for (int at : order) {
+    if (at < 1 || static_cast<std::size_t>(at) > http_.size()) {
+      throw engine::RuntimeError("no reply waits at position " + std::to_string(at) + " (" +
+                                 std::to_string(http_.size()) + " waiting)");
+    }
+    if (named[static_cast<std::size_t>(at - 1)]) throw engine::RuntimeError("reply " + std::to_string(at) + " is named twice");
+    named[static_cast<std::size_t>(at - 1)] = true;
+  }
+  // Taken out first: a reply handler that asks again adds to the waiting ones behind them.
+  std::vector<PendingHttp> taken;
+  for (int at : order) taken.push_back(std::move(http_[static_cast<std::size_t>(at - 1)]));
+  std::deque<PendingHttp> rest;
+  for (std::size_t i = 0; i < http_.size(); ++i) {
+    if (!named[i]) rest.push_back(std::move(http_[i]));
+  }
+  http_ = std::move(rest);
+  for (auto& p : taken) deliver_reply(std::move(p));
 }
 
 // --- the module -------------------------------------------------------------------------------------------
@@ -606,6 +632,10 @@ void SimHost::unload_client() {
   // Replies and box buttons still out are the module's code: they go while it is loaded, unanswered.
   // A system box is the hall's (the notice after a kick-out) and stays on screen.
   drop_pending_http();
+  // The next client sits at a new table: nothing queued for this one reaches it, and it does not
+  // inherit a hold this one never released.
+  channel_.reset();
+  later_.clear();
   std::erase_if(boxes_, [](const OpenBox& b) { return b.function != "show_sysmessage_box"; });
   for (auto& b : boxes_) b.box.on_ok = b.box.on_cancel = nullptr;
   module_->unload();
@@ -636,8 +666,7 @@ void SimHost::deliver(std::string name, Json args, F call) {
 
 // Queues an entry callback on the channel. The callback is looked up when it is delivered, so a
 // module that lacks it is reported then, not before.
-template <class F>
-void SimHost::queue(std::string name, Json args, F call) {
+void SimHost::queue(std::string name, Json args, std::function<void(host::ClientCallbacks&)> call) {
   Delivery d;
   d.name = name;
   d.args = args;
@@ -818,6 +847,17 @@ bool SimHost::press_box(bool ok) {
 // --- time ---------------------------------------------------------------------------------------------
 
 void SimHost::pump() {
+  // The hall's later answers that are due; one that answers again waits for the next pump.
+  std::vector<Later> due;
+  for (auto it = later_.begin(); it != later_.end();) {
+    if (it->due <= now_ + 1e-9) {
+      due.push_back(std::move(*it));
+      it = later_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& l : due) l.run();
   try {
     channel_.pump();
   } catch (const std::exception& e) {

@@ -3,7 +3,8 @@
 // carries out the actions a game message asks of it in its payload: {"do": [action, ...]} where an
 // action is "pause", "restore", "throw", "close" (the host's close_game), {"send": id, "data": value},
 // {"probe": function}, {"hint": text}, {"set": [key, value]}, {"config": [key, default]}, {"http":
-// address template} (filled by the host's make_url), {"box": content}, {"sysbox": content}, or {"restore_in": seconds} (a
+// address template} (filled by the host's make_url), {"box": content}, {"sysbox": content}, {"call": a table
+// request without arguments (send_ready_data, re_sit_down, stand_up, G_request_user_data)}, or {"restore_in": seconds} (a
 // timer on the host's layer that ends the hold, as the end of an animation does in the client). The
 // back key ends a hold at once. Touches anywhere on the host's layer are reported with their place; a
 // node named "target" covers 100..150 by 200..240.
@@ -75,6 +76,12 @@ struct TestModule {
                          [this](const std::string& first, const std::string& second, const std::string& body) {
                            report("http " + first + " " + second + " " + body);
                          });
+    } else if (action.contains("call")) {
+      std::string name = engine::json::get_string(action, "call");
+      if (name == "send_ready_data") h.send_ready_data();
+      if (name == "re_sit_down") h.re_sit_down(std::nullopt);
+      if (name == "stand_up") h.stand_up();
+      if (name == "G_request_user_data") h.G_request_user_data();
     } else if (action.contains("restore_in")) {
       if (layer) layer->schedule_once([this](double) { host->restore_message(); }, "restore", action["restore_in"].get<double>());
     } else if (action.contains("box") || action.contains("sysbox")) {
@@ -140,7 +147,15 @@ struct TestModule {
       report("got on_game_user_status " + std::to_string(uid) + " " + std::to_string(chair) + " " +
              std::to_string(offline));
     };
-    client.on_push_data = [this](int id, const std::string&) { report("got on_push_data " + std::to_string(id)); };
+    client.on_game_user_data = [this](int64_t uid, int chair, bool) {
+      report("got on_game_user_data " + std::to_string(uid) + " " + std::to_string(chair));
+    };
+    client.on_game_user_score = [this](int64_t uid, int chair, bool) {
+      report("got on_game_user_score " + std::to_string(uid) + " " + std::to_string(chair));
+    };
+    client.on_push_data = [this](int id, const std::string& data) {
+      report("got on_push_data " + std::to_string(id) + (id == 1009 ? " " + data : ""));
+    };
     client.on_click_back = [this] {
       report("got on_click_back");
       host->restore_message();

@@ -142,5 +142,56 @@ TEST_F(ServerCtx, PropOperationResultsAndRefusals) {
   EXPECT_TRUE(log.contains("GetBatch"));
 }
 
+TEST_F(ServerCtx, ASecondInitStartsTheChangesAfreshWithTheDataItReads) {
+  host.user_props = R"([{"id":10,"value":3,"starttime":0,"endtime":0}])";
+  load();
+  steps.c = [&] { return ctx().prop.user.Increase(60, 5), ctx().prop.user.Reduce(10, 1), 0; };
+  run(kId);
+  // The host's props have changed meanwhile; the module, left loaded, is started again.
+  host.user_props = R"([{"id":10,"value":7,"starttime":0,"endtime":0}])";
+  module->init(nullptr, "");
+  steps.c = [] { return 0; };
+  EXPECT_EQ(run(kId), answer(0, "", {}));
+  steps.c = [&] { return ctx().prop.user.Increase(10, 1), 0; };
+  EXPECT_EQ(run(kId), answer(0, "", {change(10, 1, 7, 8)}));
+}
+
+TEST_F(ServerCtx, SetTimeRefusesWhatWouldLeaveTheStartAtOrAfterTheEnd) {
+  int64_t live_end = now + 1000;
+  host.user_props = R"([{"id":10,"value":3,"starttime":5000,"endtime":0},)"
+                    R"({"id":11,"value":3,"starttime":100,"endtime":)" + std::to_string(live_end) + "},"
+                    R"({"id":12,"value":3,"starttime":100,"endtime":)" + std::to_string(now - 5) + "}]";
+  struct Case {
+    const char* name;
+    int64_t id, start, end;
+    bool accepted;
+  } cases[] = {
+      {"new end before the kept start", 10, -1, 100, false},
+      {"new end at the kept start", 10, -1, 5000, false},
+      {"new end after the kept start", 10, -1, 6000, true},
+      {"new start at the kept end", 11, live_end, -1, false},  // refused by the argument check too
+      {"new end before the kept start of a live prop", 11, -1, 50, false},
+      {"an expired prop keeps no start", 12, -1, 50, true},
+      {"a prop without a record keeps no start", 77, -1, 50, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    load();
+    std::optional<PropRecord> before;
+    bool answered = false;
+    steps.c = [&] {
+      if (const PropRecord* r = module->serverData.find_working(c.id)) before = *r;
+      answered = ctx().prop.user.SetTime(c.id, c.start, c.end);
+      const PropRecord* after = module->serverData.find_working(c.id);
+      if (!answered) {
+        EXPECT_EQ(after ? std::optional<PropRecord>(*after) : std::nullopt, before);  // nothing changed
+      }
+      return 0;
+    };
+    run(kId);
+    EXPECT_EQ(answered, c.accepted);
+  }
+}
+
 }  // namespace
 }  // namespace activity_test

@@ -153,6 +153,20 @@ TEST_F(NodeCore, CascadedOpacityAndColour) {
   std::vector<int> opacities;
   root->visit([&](const VisitState& s) { opacities.push_back(s.opacity); });
   EXPECT_EQ(opacities, (std::vector<int>{128, 128, 200 * 128 / 255}));
+
+  // A node that ignores its parent's own opacity still gets what reaches the parent from above.
+  mid->set_opacity(100);
+  leaf->set_ignore_parent_opacity(true);
+  EXPECT_EQ(leaf->displayed_opacity(), 200 * 128 / 255);
+  EXPECT_EQ(leaf->inherited_opacity(), 128);
+  opacities.clear();
+  root->visit([&](const VisitState& s) { opacities.push_back(s.opacity); });
+  EXPECT_EQ(opacities, (std::vector<int>{128, 100 * 128 / 255, 200 * 128 / 255}));
+  opacities.clear();
+  leaf->visit([&](const VisitState& s) { opacities.push_back(s.opacity); });  // a visit from the leaf agrees
+  EXPECT_EQ(opacities, (std::vector<int>{200 * 128 / 255}));
+  root->set_cascade_opacity(false);
+  EXPECT_EQ(leaf->displayed_opacity(), 200);
 }
 
 TEST_F(NodeCore, TreeOperationsAndErrors) {

@@ -76,6 +76,7 @@ TEST_F(Widgets, MissingPicturesGiveEmptyWidgetsOfTheirKindAndOneLineEach) {
 }
 
 TEST_F(Widgets, ButtonTouchPhasesThroughTheDispatch) {
+  Vec2 follow_to;
   auto b = Button::create("btn_normal.png", "btn_pressed.png", "", TextureResType::plist);
   b->set_position(100, 100);  // covers 84..116
   scene->add_child(b);
@@ -102,6 +103,20 @@ TEST_F(Widgets, ButtonTouchPhasesThroughTheDispatch) {
   touch().touch_ended(200, 200);
   EXPECT_EQ(phases(seen), "BMC");
   EXPECT_EQ(clicks, 1);
+
+  // A widget that follows the finger, outrun by one move: released where it stands now, on it.
+  seen.clear();
+  b->add_touch_event_listener([&](Widget* w, TouchEventType t) {
+    seen.push_back(t);
+    if (t == TouchEventType::moved) w->set_position(follow_to);
+  });
+  follow_to = {300, 300};
+  touch().touch_began(100, 100);
+  touch().touch_moved(300, 300);
+  touch().touch_ended(300, 300);
+  EXPECT_EQ(phases(seen), "BME");
+  b->set_position(100, 100);
+  b->add_touch_event_listener([&](Widget*, TouchEventType t) { seen.push_back(t); });
 
   // Not touchable, or disabled: the touch passes.
   seen.clear();

@@ -21,6 +21,16 @@ sim::RunReport run_text(const std::string& text) {
   return runner.run();
 }
 
+TEST(Scenario, TheHallsAnswersToTableRequestsPlayWithoutAMismatch) {
+  engine::log::Capture quiet;
+  auto scenario = sim::Scenario::load(TC_TEST_DATA_DIR "/scenarios/test_module_table.json");
+  sim::Runner runner(scenario);
+  auto report = runner.run();
+  EXPECT_TRUE(report.ok()) << ::testing::PrintToString(report.lines());
+  EXPECT_EQ(runner.host().self_chair(), 0);  // standing up was muted
+  EXPECT_EQ(runner.host().player(0)->value("table_id", 0), 9);
+}
+
 TEST(Scenario, TheTestModuleStoryPlaysWithoutAMismatch) {
   engine::log::Capture quiet;
   auto scenario = sim::Scenario::load(TC_TEST_DATA_DIR "/scenarios/test_module_story.json");
@@ -126,6 +136,15 @@ TEST(Scenario, BadScenariosAreRefusedWithFileStepAndWhatIsWrong) {
        "inline.json: step 1 (drag_tile): give 'to' or 'by', one of the two"},
       {R"({"steps": [{"step": "drag_tile", "slot": 1, "by": [0]}]})",
        "inline.json: step 1 (drag_tile): 'by' must be a point [x, y] in screen points"},
+      {R"({"host": {"mute": ["show_hinting"]}, "steps": []})",
+       "inline.json: host.mute: the hall gives no answer to mute for \"show_hinting\""},
+      {R"({"steps": [{"step": "mute", "functions": "stand_up"}]})",
+       "inline.json: step 1 (mute): 'functions' must be a list of host function names"},
+      {R"({"steps": [{"step": "next_table", "players": [{"user_id": 5}]}]})",
+       "inline.json: step 1 (next_table): every player needs a 'chair'"},
+      {R"({"steps": [{"step": "release_replies", "order": [0]}]})",
+       "inline.json: step 1 (release_replies): 'order' must be a list of positions 1.. of waiting replies"},
+      {R"({"steps": [{"step": "record", "chair": 1}]})", "inline.json: step 1 (record): missing field 'set'"},
   };
   for (const auto& c : cases) {
     try {
@@ -285,45 +304,48 @@ namespace {
 // either refused with a ScenarioError or plays to its end; nothing else may happen.
 TEST(Scenario, ValuesOfTheWrongKindAreRefusedOrPlayedNeverCrashed) {
   engine::log::Capture quiet;
-  std::ifstream in(TC_TEST_DATA_DIR "/scenarios/test_module_story.json");
-  Json story = Json::parse(in);
-  std::vector<Json::json_pointer> places;
-  std::function<void(const Json&, const Json::json_pointer&)> walk = [&](const Json& v, const Json::json_pointer& at) {
-    if (!at.empty()) places.push_back(at);
-    if (v.is_object()) {
-      for (auto it = v.begin(); it != v.end(); ++it) walk(*it, at / it.key());
-    } else if (v.is_array()) {
-      for (std::size_t i = 0; i < v.size(); ++i) walk(v[i], at / std::to_string(i));
-    }
-  };
-  walk(story, Json::json_pointer());
-  const Json others[] = {nullptr, "x", -1, 1e300, Json::array(), Json::object(), true, 4000000000LL};
-  int refused = 0, played = 0;
-  for (const auto& at : places) {
-    for (const auto& other : others) {
-      Json changed = story;
-      changed[at] = other;
-      std::optional<sim::Scenario> scenario;
-      try {
-        scenario = sim::Scenario::parse(changed.dump(), "changed.json");
-      } catch (const sim::ScenarioError&) {
-        ++refused;
-        continue;
-      } catch (const std::exception& e) {
-        ADD_FAILURE() << "refused without its file and step: " << at.to_string() << " = " << other.dump() << ": " << e.what();
-        continue;
+  for (const char* file : {"test_module_story.json", "test_module_table.json"}) {
+    SCOPED_TRACE(file);
+    std::ifstream in(std::string(TC_TEST_DATA_DIR "/scenarios/") + file);
+    Json story = Json::parse(in);
+    std::vector<Json::json_pointer> places;
+    std::function<void(const Json&, const Json::json_pointer&)> walk = [&](const Json& v, const Json::json_pointer& at) {
+      if (!at.empty()) places.push_back(at);
+      if (v.is_object()) {
+        for (auto it = v.begin(); it != v.end(); ++it) walk(*it, at / it.key());
+      } else if (v.is_array()) {
+        for (std::size_t i = 0; i < v.size(); ++i) walk(v[i], at / std::to_string(i));
       }
-      sim::Runner runner(*scenario);
-      try {
-        runner.run();
-      } catch (const std::exception& e) {
-        ADD_FAILURE() << at.to_string() << " = " << other.dump() << ": " << e.what();
+    };
+    walk(story, Json::json_pointer());
+    const Json others[] = {nullptr, "x", -1, 1e300, Json::array(), Json::object(), true, 4000000000LL};
+    int refused = 0, played = 0;
+    for (const auto& at : places) {
+      for (const auto& other : others) {
+        Json changed = story;
+        changed[at] = other;
+        std::optional<sim::Scenario> scenario;
+        try {
+          scenario = sim::Scenario::parse(changed.dump(), "changed.json");
+        } catch (const sim::ScenarioError&) {
+          ++refused;
+          continue;
+        } catch (const std::exception& e) {
+          ADD_FAILURE() << "refused without its file and step: " << at.to_string() << " = " << other.dump() << ": " << e.what();
+          continue;
+        }
+        sim::Runner runner(*scenario);
+        try {
+          runner.run();
+        } catch (const std::exception& e) {
+          ADD_FAILURE() << at.to_string() << " = " << other.dump() << ": " << e.what();
+        }
+        ++played;
       }
-      ++played;
     }
+    EXPECT_GT(refused, 100);
+    EXPECT_GT(played, 100);
   }
-  EXPECT_GT(refused, 100);
-  EXPECT_GT(played, 100);
 }
 
 }  // namespace

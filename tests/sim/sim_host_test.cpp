@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -143,6 +144,148 @@ TEST_F(SimHostTest, ASeatEmptiesOnlyOnceItsLeaveIsDelivered) {
   EXPECT_EQ(r[r.size() - 2], "got on_game_user_status 1001 1 0");
   EXPECT_EQ(r.back(), "got on_game_user_left 1001 1");
   EXPECT_THROW(h.seat(4, Json::object()), engine::RuntimeError);
+}
+
+// The reports the module got since `from`.
+std::vector<std::string> since(const sim::SimHost& h, std::size_t from) {
+  auto r = reports(h);
+  return {r.begin() + static_cast<std::ptrdiff_t>(std::min(from, r.size())), r.end()};
+}
+
+TEST_F(SimHostTest, TableRequestsAreAnsweredAsAHallAnswersThem) {
+  h.seat(1, {{"user_id", 2000}, {"table_id", 4}});
+  h.seat(2, {{"user_id", 3000}, {"table_id", 4}});
+  h.player(0)->update({{"table_id", 4}});
+  using Lines = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    std::function<void()> call;
+    Lines reports;
+  } cases[] = {
+      {"ready", [&] { h.host().send_ready_data(); }, {"got on_game_user_status 1000 0 0"}},
+      {"ready through the hall", [&] { h.host().do_ready_game(); }, {"got on_game_user_status 1000 0 0"}},
+      {"own record", [&] { h.host().G_request_user_data(); }, {"got on_game_user_data 1000 0"}},
+      {"own gold", [&] { h.host().set_self_gold(42); }, {"got on_game_user_score 1000 0"}},
+      {"red packet", [&] { h.host().send_redpacket_request(228, 7, 55); },
+       {R"(got on_push_data 1009 {"message":"{\"prop_award\":[{\"cnt\":888,\"id\":1}]}","result":0})"}},
+      {"another chair", [&] { h.host().sit_down(host::SeatPlace{4, 3}); },
+       {"got on_game_user_left 1000 0", "got on_game_user_enter 1000 3 张伟", "got on_game_user_status 1000 3 0"}},
+      {"a chair taken", [&] { h.host().sit_down(host::SeatPlace{4, 1}); }, {}},
+      {"stand up", [&] { h.host().stand_up(); }, {"got on_game_user_status 1000 3 0", "got on_game_user_left 1000 3"}},
+      {"ready while standing", [&] { h.host().send_ready_data(); }, {}},
+      {"sit down anywhere", [&] { h.host().sit_down(std::nullopt); },
+       {"got on_game_user_enter 1000 0 张伟", "got on_game_user_status 1000 0 0"}},
+      {"another table",
+       [&] {
+         h.set_next_table({std::nullopt, {{1, Json{{"user_id", 5000}, {"nickname", "王五"}}}}});
+         h.host().re_sit_down(std::nullopt);
+       },
+       {"got on_game_user_left 2000 1", "got on_game_user_left 3000 2", "got on_game_user_left 1000 0",
+        "got on_game_user_enter 1000 0 张伟", "got on_game_user_status 1000 0 0", "got on_game_user_enter 5000 1 王五"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::size_t before = reports(h).size();
+    c.call();
+    h.pump();
+    EXPECT_EQ(since(h, before), c.reports);
+  }
+  EXPECT_EQ(h.player(0)->value("table_id", 0), 5);
+  EXPECT_EQ(h.player(1)->value("table_id", 0), 5);
+  EXPECT_EQ(h.player(2), nullptr);
+  EXPECT_EQ(h.player(0)->value("gold", 0), 42);
+  EXPECT_EQ(h.host().get_self_table_id(), 5);
+
+  // A muted answer leaves only the recorded call.
+  for (const auto& f : sim::SimHost::answered_functions()) EXPECT_TRUE(h.mute(f)) << f;
+  EXPECT_FALSE(h.mute("show_hinting"));
+  std::size_t before = reports(h).size();
+  for (const auto& c : cases) c.call();
+  h.host().leave_game();
+  h.pump();
+  EXPECT_EQ(since(h, before), Lines{});
+  EXPECT_EQ(h.self_chair(), 0);
+  EXPECT_FALSE(h.game_closed());
+  EXPECT_EQ(h.log().count("re_sit_down"), 2u);
+
+  // Leaving the game takes the player off his chair and closes the game.
+  h.mute("leave_game", false);
+  h.host().leave_game();
+  EXPECT_TRUE(h.game_closed());
+  EXPECT_EQ(h.self_chair(), -1);
+  EXPECT_EQ(h.host().get_self_user_id(), 1000);  // the hall still knows him
+  EXPECT_TRUE(h.errors().empty());
+}
+
+TEST_F(SimHostTest, InAQueueRoomTheNextTableIsFoundAfterAWait) {
+  h.set_room({{"room_id", 7}, {"game_id", 228}, {"chair_count", 4}, {"room_kind", 0x0080}});
+  h.seat(1, {{"user_id", 2000}});
+  std::size_t before = reports(h).size();
+  h.host().re_sit_down(std::nullopt);
+  h.pump();
+  h.advance(1.9);
+  EXPECT_EQ(since(h, before).size(), 0u);  // waiting at his table
+  EXPECT_EQ(h.self_chair(), 0);
+  h.advance(0.2);
+  EXPECT_EQ(since(h, before), (std::vector<std::string>{"got on_game_user_left 2000 1", "got on_game_user_left 1000 0",
+                                                        "got on_game_user_enter 1000 0 张伟",
+                                                        "got on_game_user_status 1000 0 0"}));
+  EXPECT_EQ(h.self_chair(), 0);
+  EXPECT_EQ(h.player(0)->value("table_id", -1), 1);
+}
+
+TEST_F(SimHostTest, TheHallSetsTheRedPacketAnswerAndKeepsItsMessageAText) {
+  h.set_value("send_redpacket_request", {{"result", 3}, {"message", "红包已抢完"}});
+  h.host().send_redpacket_request(228, 7, 55);
+  h.set_value("send_redpacket_request", {{"result", 0}, {"message", {{"prop_award", Json::array()}}}});
+  h.host().send_redpacket_request(228, 7, 56);
+  h.pump();
+  auto r = reports(h);
+  ASSERT_GE(r.size(), 2u);
+  EXPECT_EQ(r[r.size() - 2], R"(got on_push_data 1009 {"message":"红包已抢完","result":3})");
+  EXPECT_EQ(r.back(), R"(got on_push_data 1009 {"message":"{\"prop_award\":[]}","result":0})");
+}
+
+TEST_F(SimHostTest, ANewTableStartsWithDeliveryOpenAndNothingOfTheOldOne) {
+  // Held mid-animation with messages queued behind the hold, the client changes table.
+  h.server_message(1, act(Json::array({"pause"})));
+  h.server_message(2, "{}");
+  h.pump();
+  h.host().re_sit_down(std::nullopt);
+  h.server_message(3, "{}");
+  h.pump();
+  EXPECT_EQ(received_messages(h), (std::vector<std::string>{"1 #1", "3 #2"}));
+  EXPECT_FALSE(h.channel().paused());
+
+  // Unloaded mid-animation: the next client hears nothing of the old table and is not held.
+  h.server_message(4, act(Json::array({"pause"})));
+  h.server_message(5, "{}");
+  h.pump();
+  h.unload_client();
+  h.load_client("sim_testmodule");
+  h.init_client();
+  h.server_message(6, "{}");
+  h.pump();
+  EXPECT_EQ(received_messages(h), (std::vector<std::string>{"1 #1", "3 #2", "4 #3", "6 #1"}));
+  EXPECT_TRUE(h.errors().empty());
+}
+
+TEST_F(SimHostTest, HeldRepliesComeInTheOrderNamed) {
+  for (const char* path : {"/a", "/b", "/c"}) h.hall().set_route(path, {200, path});
+  h.hold_replies(true);
+  std::string base = h.hall().base_url();
+  h.server_message(1, act(Json::array({{{"http", base + "/a"}}, {{"http", base + "/b"}}, {{"http", base + "/c"}}})));
+  h.advance(0.1);
+  std::size_t before = reports(h).size();
+  EXPECT_EQ(h.pending_replies(), 3u);
+  EXPECT_THROW(h.release_replies({4}), engine::RuntimeError);
+  EXPECT_THROW(h.release_replies({1, 1}), engine::RuntimeError);
+  EXPECT_EQ(h.pending_replies(), 3u);
+  h.release_replies({3, 1});
+  EXPECT_EQ(since(h, before), (std::vector<std::string>{"http 1 200 /c", "http 1 200 /a"}));
+  h.hold_replies(false);
+  h.pump();
+  EXPECT_EQ(since(h, before), (std::vector<std::string>{"http 1 200 /c", "http 1 200 /a", "http 1 200 /b"}));
 }
 
 TEST_F(SimHostTest, MessageBoxesAreAnsweredWithTheirParameters) {
@@ -403,6 +546,37 @@ TEST_F(SimHostTest, HttpRoundTripOverLoopbackWithTheReplyOnTheMainThread) {
   });
   h.pump();
   EXPECT_EQ(reply_thread, main_thread);
+}
+
+// The host's clock is the device's local time: its fields and its start are read in the process's
+// zone, so a client that turns them into epoch seconds in that zone finds the true instant.
+TEST(SimHostTime, TheClockIsLocalTimeInTheProcesssZone) {
+  engine::log::Capture quiet;
+  const char* was = std::getenv("TZ");
+  std::string saved = was ? was : "";
+  setenv("TZ", "Asia/Shanghai", 1);
+  tzset();
+  {
+    sim::SimHost h({{}, TC_MODULE_DIR, 0.1, "2026-01-05 09:00:00"});
+    Json t = Json::parse(h.host().get_current_time());
+    EXPECT_EQ(t["hour"], 9);
+    std::tm local{};
+    local.tm_year = t["year"].get<int>() - 1900;
+    local.tm_mon = t["month"].get<int>() - 1;
+    local.tm_mday = t["day"].get<int>();
+    local.tm_hour = t["hour"].get<int>();
+    local.tm_min = t["minute"].get<int>();
+    local.tm_sec = t["second"].get<int>();
+    local.tm_isdst = -1;
+    EXPECT_EQ(std::mktime(&local), 1767574800);  // 2026-01-05 01:00:00 UTC
+    EXPECT_EQ(h.epoch_seconds(), 1767574800);
+  }
+  if (was) {
+    setenv("TZ", saved.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
 }
 
 TEST(SimHostTime, TheHostClockRunsOnVirtualTime) {

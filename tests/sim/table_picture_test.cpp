@@ -201,8 +201,8 @@ TEST_F(TablePicture, TheTableDrawsWithoutMissingArt) {
   }
 }
 
-// The claims of a state fill the claim bar: one button per kind in the order offered, the three
-// chows in the chow panel, a single kong on its button.
+// The claims of a state fill the claim bar: one button per kind in the order offered (pass first,
+// leftmost, as this game offers it), the three chows in the chow panel, a single kong on its button.
 TEST_F(TablePicture, TheClaimBarShowsTheOfferedClaims) {
   lay_out(state_of("table_claims.json"), 1334);
   const client::CHandleSelect3D* bar = nullptr;
@@ -213,7 +213,7 @@ TEST_F(TablePicture, TheClaimBarShowsTheOfferedClaims) {
   EXPECT_TRUE(bar->is_visible());
   namespace B = client::HandleButtonIndex;
   std::vector<double> xs;
-  for (int b : {B::Chi, B::Peng, B::Gang, B::Hu, B::Pass}) xs.push_back(bar->getButton(b)->position_x());
+  for (int b : {B::Pass, B::Chi, B::Peng, B::Gang, B::Hu}) xs.push_back(bar->getButton(b)->position_x());
   EXPECT_TRUE(std::is_sorted(xs.begin(), xs.end()));
   for (int b : {B::Chi, B::Peng, B::Gang, B::Hu, B::Pass}) EXPECT_TRUE(bar->getButton(b)->is_visible()) << b;
   EXPECT_FALSE(bar->getButton(B::Ting)->is_visible());

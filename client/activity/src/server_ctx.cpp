@@ -31,6 +31,8 @@ int64_t server_ctx::user_props_ns::Reduce(int64_t id, int64_t n) { return c_.dat
 
 bool server_ctx::user_props_ns::SetTime(int64_t id, int64_t start, int64_t end) {
   if (end != 0 && start >= end) return false;
+  // A time kept by -1 counts too: a new end before the stored start is refused like any other.
+  if (!c_.data_.time_fits(id, start, end)) return false;
   c_.data_.SetTime(id, start, end);
   return true;
 }

@@ -108,6 +108,12 @@ bool server_data::init(const host::Host& host) {
   nobleInfo = noble;
   userPropList = std::move(user_props);
   sysPropList = std::move(sys_props);
+  // The changes recorded so far belong to the props just replaced: kept, a later answer would
+  // compare them with the new props and report changes no run made.
+  userPropStartList.clear();
+  sysPropStartList.clear();
+  userPropChangeList.clear();
+  change_list_at_start_.clear();
   return true;
 }
 
@@ -216,6 +222,19 @@ PropRecord server_data::Increase(int64_t id, int64_t n) {
 PropRecord server_data::Reduce(int64_t id, int64_t n) {
   PropRecord& r = getPropById(id);
   return updataPropData(r, checked_sub(r.value, n, "prop value"), -1, -1);
+}
+
+bool server_data::time_fits(int64_t id, int64_t start, int64_t end) const {
+  // The times the record would carry, without touching it: an expired record is reset to no
+  // times first, and one without a stored record starts from none.
+  int64_t s = 0, e = 0;
+  if (const PropRecord* r = find_working(id); r && r->exists && !(r->endtime != 0 && now() >= r->endtime)) {
+    s = r->starttime;
+    e = r->endtime;
+  }
+  if (start != -1) s = start;
+  if (end != -1) e = end;
+  return e == 0 || s < e;
 }
 
 PropRecord server_data::SetTime(int64_t id, int64_t start, int64_t end) {

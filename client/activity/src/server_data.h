@@ -78,6 +78,9 @@ class server_data {
   PropRecord Increase(int64_t id, int64_t n);
   PropRecord Reduce(int64_t id, int64_t n);
   PropRecord SetTime(int64_t id, int64_t start, int64_t end);
+  // Whether the times a SetTime would leave on the prop (-1 keeping one) put its start before its
+  // end, or give it no end; reads the working copy and changes nothing.
+  bool time_fits(int64_t id, int64_t start, int64_t end) const;
   PropRecord StartAt(int64_t id, int64_t time);
   PropRecord ExpireAt(int64_t id, int64_t time);
   PropRecord Update(int64_t id, int64_t value, int64_t start, int64_t end);

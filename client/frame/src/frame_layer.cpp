@@ -145,6 +145,7 @@ void frame_layer::on_game_user_enter(int64_t userid, int chairid, bool look) {
 }
 
 void frame_layer::on_game_user_left(int64_t userid, int chairid, bool look) {
+  get_frame_logic().set_user_left(chairid);
   game_layer->on_game_user_left(userid, chairid, look);
 }
 
@@ -152,12 +153,16 @@ void frame_layer::on_game_user_status(int64_t userid, int chairid, bool look, bo
   Record record = fetch_and_store(chairid);
   frame_logic& logic = get_frame_logic();
   int64_t before = logic.get_game_status();
-  if (engine::json::get_int(record, "user_status") == FRAME_USER_STATUS::US_PLAY) {
-    logic.set_game_status(FRAME_USER_STATUS::US_PLAY);
-    // A new hand begins: the broke offers of the last one are stale.
-    if (before != FRAME_USER_STATUS::US_PLAY) logic.set_broke_guide_info(std::nullopt);
-  } else {
-    logic.set_game_status(FRAME_USER_STATUS::US_FREE);
+  // The table is busy while the own player plays: another player going offline mid-hand does not
+  // free it.
+  if (chairid == logic.get_self_chair()) {
+    if (engine::json::get_int(record, "user_status") == FRAME_USER_STATUS::US_PLAY) {
+      logic.set_game_status(FRAME_USER_STATUS::US_PLAY);
+      // A new hand begins: the broke offers of the last one are stale.
+      if (before != FRAME_USER_STATUS::US_PLAY) logic.set_broke_guide_info(std::nullopt);
+    } else {
+      logic.set_game_status(FRAME_USER_STATUS::US_FREE);
+    }
   }
   game_layer->on_game_user_status(userid, chairid, look, offline);
 }

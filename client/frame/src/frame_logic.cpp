@@ -84,6 +84,7 @@ void frame_logic::init_data() {
   game_result_ = Record::object();
   game_list_.clear();
   user_data_.clear();
+  seated_.clear();
   head_frames_.clear();
   broke_guide_.reset();
   task_data_.reset();
@@ -107,6 +108,7 @@ void frame_logic::init() {
   gift_info_ = read_gift_info(rule, gift_info_);
   topup_ = read_topup_info(rule);
   user_data_.assign(static_cast<size_t>(user_count_), Record::object());
+  seated_.assign(static_cast<size_t>(user_count_), false);
   head_frames_.assign(static_cast<size_t>(user_count_), std::nullopt);
   load_game_list();
   show_noble_ = read_number(tools.get_config_value("bool_show_noble", "1"));
@@ -136,20 +138,50 @@ void frame_logic::set_user_data(int64_t chair, const std::optional<Record>& reco
     engine::log::print("frame_logic: record for chair " + std::to_string(chair) + " outside the table ignored");
     return;
   }
-  if (self_chair_ == -1) {
-    // The host knows which chair is ours; only a host that cannot tell leaves us to take the first
-    // record stored, which is right only when the host reports the own player first.
-    int64_t host_self = get_frame_tools().get_self_chair_id();
-    if (host_self < 0 || host_self == chair) {
-      self_chair_ = chair;
-      self_user_id_ = get_int(*record, "user_id");
-    }
+  // Only a host that cannot tell its own chair leaves us to take the first record stored, which is
+  // right only when the host reports the own player first; it then stays fixed.
+  if (self_chair_ == -1 && !get_frame_tools().host_self_chair()) {
+    self_chair_ = chair;
+    self_user_id_ = get_int(*record, "user_id");
   }
   auto slot = static_cast<size_t>(chair);
   user_data_[slot] = *record;
+  seated_[slot] = true;
   int64_t user_id = get_int(*record, "user_id");
   if (!head_frames_[slot] || head_frames_[slot]->user_id != user_id) head_frames_[slot] = HeadFrame{user_id, 0};
-  if (chair == self_chair_) call_frame_event("update_self_change", get_self_data_changed());
+  if (chair == get_self_chair()) call_frame_event("update_self_change", get_self_data_changed());
+}
+
+void frame_logic::set_user_left(int64_t chair) {
+  if (chair >= 0 && chair < static_cast<int64_t>(seated_.size())) seated_[static_cast<size_t>(chair)] = false;
+}
+
+int64_t frame_logic::get_self_chair() const {
+  std::optional<int64_t> host_chair = get_frame_tools().host_self_chair();
+  if (!host_chair) return self_chair_;
+  // The host's own chair, once its record is stored there: the player may change chair or table,
+  // and a stranger may take the chair he left.
+  int64_t chair = *host_chair;
+  if (chair < 0 || chair >= static_cast<int64_t>(seated_.size()) || !seated_[static_cast<size_t>(chair)]) return -1;
+  return chair;
+}
+
+int64_t frame_logic::get_self_user_id() const {
+  if (!get_frame_tools().host_self_chair()) return self_user_id_;
+  int64_t chair = get_self_chair();
+  return chair < 0 ? 0 : get_int(user_data_[static_cast<size_t>(chair)], "user_id");
+}
+
+std::optional<size_t> frame_logic::slot_of_user(int64_t user_id) const {
+  // A player who changed chair is found where he sits now; one who left only while no seated
+  // player holds his id (his record stays for what is shown of him afterwards).
+  std::optional<size_t> left;
+  for (size_t i = 0; i < user_data_.size(); ++i) {
+    if (engine::json::as_int(engine::json::get(user_data_[i], "user_id")) != user_id) continue;
+    if (seated_[i]) return i;
+    if (!left) left = i;
+  }
+  return left;
 }
 
 Record frame_logic::copy_with_head_frame(size_t slot) const {
@@ -164,23 +196,22 @@ std::optional<Record> frame_logic::get_user_data(int64_t chair) const {
 }
 
 std::optional<Record> frame_logic::get_self_user_data() const {
-  if (self_chair_ == -1) return std::nullopt;
-  return get_user_data(self_chair_);
+  int64_t chair = get_self_chair();
+  if (chair == -1) return std::nullopt;
+  return get_user_data(chair);
 }
 
 std::optional<Record> frame_logic::get_user_data_with_userid(int64_t user_id) const {
-  for (size_t i = 0; i < user_data_.size(); ++i) {
-    if (engine::json::as_int(engine::json::get(user_data_[i], "user_id")) == user_id) return copy_with_head_frame(i);
-  }
-  return std::nullopt;
+  auto slot = slot_of_user(user_id);
+  if (!slot) return std::nullopt;
+  return copy_with_head_frame(*slot);
 }
 
 std::optional<int64_t> frame_logic::get_chair_id_with_userid(std::optional<int64_t> user_id) const {
   if (!user_id) return std::nullopt;
-  for (const auto& record : user_data_) {
-    if (engine::json::as_int(engine::json::get(record, "user_id")) == *user_id) return get_int(record, "chair_id");
-  }
-  return -1;
+  auto slot = slot_of_user(*user_id);
+  if (!slot) return -1;
+  return get_int(user_data_[*slot], "chair_id");
 }
 
 void frame_logic::set_user_head_frame_id(int64_t user_id, int64_t frame_id) {

@@ -32,10 +32,12 @@ class frame_logic {
 
   // ---- seats and users ----
 
-  // Ignored for none, and for a chair outside the table. The own chair and user id are fixed once:
-  // by the host's own chair when the host can tell it, else by the first record stored. Raises
+  // Ignored for none, and for a chair outside the table; the chair counts as seated. Raises
   // "update_self_change" when the chair is the own one.
   void set_user_data(int64_t chair, const std::optional<Record>& record);
+  // The chair's player has left: his record stays until another is stored, but lookups by user id
+  // prefer a chair where that user sits.
+  void set_user_left(int64_t chair);
   // A copy of the chair's record with `head_frame` set from the slot; none outside the table.
   std::optional<Record> get_user_data(int64_t chair) const;
   std::optional<Record> get_self_user_data() const;
@@ -44,8 +46,11 @@ class frame_logic {
   const std::vector<Record>& get_all_user_data() const { return user_data_; }
   // -1 when no stored record has the id; none for a none id.
   std::optional<int64_t> get_chair_id_with_userid(std::optional<int64_t> user_id) const;
-  int64_t get_self_chair() const { return self_chair_; }
-  int64_t get_self_user_id() const { return self_user_id_; }
+  // The host's own chair once the own record is stored there (-1 before, and while he has none);
+  // only a host that cannot tell it leaves the first record stored to fix it for good.
+  int64_t get_self_chair() const;
+  // The user id of the own record; 0 without one.
+  int64_t get_self_user_id() const;
   int64_t get_user_count() const { return user_count_; }
   void set_user_head_frame_id(int64_t user_id, int64_t frame_id);
 
@@ -111,6 +116,7 @@ class frame_logic {
     int64_t frame_id = 0;
   };
   Record copy_with_head_frame(size_t slot) const;
+  std::optional<size_t> slot_of_user(int64_t user_id) const;
 
   int64_t user_count_ = 0;
   int64_t self_chair_ = -1;
@@ -126,6 +132,7 @@ class frame_logic {
   Record game_result_;
   std::vector<int64_t> game_list_;
   std::vector<Record> user_data_;
+  std::vector<bool> seated_;  // per slot: stored since its player last left
   std::vector<std::optional<HeadFrame>> head_frames_;
   std::optional<Record> broke_guide_;
   std::optional<Record> task_data_;

@@ -1,5 +1,6 @@
 #include "client/frame/src/frame_messages.h"
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -56,9 +57,6 @@ int64_t award_count(const Json& list, int64_t id, const char* what) {
   return count;
 }
 
-// Gifts per notice: the server sends 1 or 10; anything past this is no gift the players sent.
-constexpr int64_t kMostGifts = 1000;
-
 }  // namespace
 
 namespace frame_handlers {
@@ -72,8 +70,9 @@ void on_frame_user_chat(frame_interface& frame, const Json& data) {
 }
 
 void on_frame_game_kickout_ret(frame_interface& /*frame*/, const Json& data) {
-  auto flag = field_int(data, "flag");
-  auto touserid = field_int(data, "touserid");
+  // Read leniently: a flag that is no number is an unknown result, which the player is still told.
+  auto flag = engine::json::as_int(engine::json::get(data, "flag"));
+  auto touserid = engine::json::as_int(engine::json::get(data, "touserid"));
   if (const Json& msg = engine::json::get(data, "msg"); !msg.is_null()) {
     engine::log::print("kickout_ret msg:" + (msg.is_string() ? msg.get<std::string>() : engine::json::dump(msg)));
   }
@@ -121,9 +120,8 @@ void on_frame_game_gift_notice(frame_interface& frame, const Json& data) {
   int64_t to = field_int(data, "to").value_or(-1);
   int64_t gift_id = field_int(data, "gift_id").value_or(0);
   int64_t count = field_int(data, "count").value_or(1);
-  if (count < 0 || count > kMostGifts) {
-    throw engine::RuntimeError("gift notice: count " + std::to_string(count) + " out of range");
-  }
+  // However many gifts a notice carries, it is kept: the flights shown are bounded where they play.
+  if (count < 0) throw engine::RuntimeError("gift notice: count " + std::to_string(count) + " out of range");
   int64_t chair_from = chair_of(from);
   int64_t chair_to = chair_of(to);
   if (chair_from == -1 || chair_to == -1 || gift_id < FRAME_USER_PROP_ID::egg) return;
@@ -132,7 +130,13 @@ void on_frame_game_gift_notice(frame_interface& frame, const Json& data) {
   const std::vector<double>& values = get_frame_logic().get_gift_info();
   if (gift >= static_cast<int64_t>(values.size())) return;
   double charm = values[static_cast<size_t>(gift)] * static_cast<double>(count);
-  Json charm_value = charm == static_cast<double>(static_cast<int64_t>(charm)) ? Json(static_cast<int64_t>(charm)) : Json(charm);
+  // A charm from the room rule's gift values may lie beyond any whole number the records hold; it is
+  // refused before it is turned into one.
+  constexpr double kLimit = 9223372036854775808.0;  // 2^63
+  if (!std::isfinite(charm) || charm >= kLimit || charm < -kLimit) {
+    throw engine::RuntimeError("gift notice: charm " + std::to_string(charm) + " out of range");
+  }
+  Json charm_value = charm == std::trunc(charm) ? Json(static_cast<int64_t>(charm)) : Json(charm);
   get_frame_tools().call_event("update_gift_charm", Json{{"userid", from}, {"touserid", to}, {"charm", charm_value}});
 }
 
@@ -237,7 +241,7 @@ void on_redpack_rain(frame_interface& frame, const std::string& text) {
     frame.redpack_rain_hint()->setStartTime(0, "");
     frame.redpack_rain()->play_redpack(packet);
   } else {
-    frame.redpack_rain()->set_visible(false);
+    frame.redpack_rain()->hide_rain();
   }
 }
 

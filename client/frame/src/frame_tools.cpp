@@ -134,6 +134,11 @@ int64_t frame_tools::get_self_chair_id() const {
   return logic_ ? logic_->get_self_chair() : -1;
 }
 
+std::optional<int64_t> frame_tools::host_self_chair() const {
+  if (!host_.get_self_chair_id) return std::nullopt;
+  return host_.get_self_chair_id();
+}
+
 int64_t frame_tools::get_self_user_id() const {
   if (host_.get_self_user_id) return host_.get_self_user_id();
   return logic_ ? logic_->get_self_user_id() : 0;

@@ -83,6 +83,8 @@ class frame_tools {
   int64_t switch_to_view_id(int64_t chair) const;  // required
   int64_t switch_to_chair_id(int64_t view) const;  // required
   int64_t get_self_chair_id() const;               // fallback: the frame state's own chair
+  // The host's own chair without the fallback; none when the host cannot tell it.
+  std::optional<int64_t> host_self_chair() const;
   int64_t get_self_user_id() const;                // fallback: the frame state's own user id
   void send_ready_data() const;                    // required
   void stand_up() const;                           // required

@@ -105,12 +105,16 @@ std::string service_template(const host::Host& host, int url_id, const char* fal
   return fallback;
 }
 
-// Fills the hall's keywords (host), then the service's placeholders, then the quote entities.
+// Fills the hall's keywords (host), then the service's placeholders, then the quote entities. A
+// value's own quote entities become quotes as the template's do, and are then encoded with the rest
+// of the value.
 std::string build_address(const host::Host& host, const std::string& url_template,
                           const std::vector<std::pair<std::string_view, std::string>>& values) {
   if (!host.make_url) throw engine::RuntimeError("host function 'make_url' is absent");
   std::string address = host.make_url(url_template);
-  for (const auto& [key, value] : values) address = replace_all(address, key, address_value(value));
+  for (const auto& [key, value] : values) {
+    address = replace_all(address, key, address_value(replace_all(value, "&quot;", "\"")));
+  }
   address = replace_all(address, "&quot;", "\"");
   return address;
 }

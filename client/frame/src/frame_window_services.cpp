@@ -220,9 +220,13 @@ void frame_window_services::close_other_user_info_win(std::optional<int64_t> cha
 }
 
 void frame_window_services::open_other_user_info_detail(int64_t user_id) {
-  in_window_layer(user_info_other_detail_);
   auto record = get_frame_logic().get_user_data_with_userid(user_id);
-  if (!record) engine::log::print("frame_log:do not find user data when open user detail info window");
+  // Opened on the player it showed before, its kick-out would go to that player.
+  if (!record) {
+    engine::log::print("frame_log:do not find user data when open user detail info window");
+    return;
+  }
+  in_window_layer(user_info_other_detail_);
   user_info_other_detail_->set_user_data(record);
   user_info_other_detail_->show_window(true);
 }

@@ -33,6 +33,12 @@ class Channel {
   // Returns how many were delivered; 0 when called from inside a delivery.
   std::size_t pump();
 
+  // A new table: what was queued for the old one is dropped and delivery is open.
+  void reset() {
+    queue_.clear();
+    paused_ = false;
+  }
+
   std::size_t pending() const { return queue_.size(); }
   const std::deque<Delivery>& queued() const { return queue_; }
 

@@ -12,6 +12,14 @@
 // Records are kept in UTF-8 and handed out as JSON texts with the nickname in GBK, as the hall does.
 // URL templates may use the hall's keywords {HALL_URL} (the loopback service), {USERID} (own user
 // id), {KINDID} and {CHANNELID}; `make_url` fills them.
+//
+// The client's table requests are answered as a hall answers them, through the channel: ready
+// (`send_ready_data`, `do_ready_game`) reports the own player ready; `sit_down`, `stand_up`,
+// `re_sit_down` and `leave_game` move him and report the leaves and enters; `G_request_user_data`
+// reports the own record; `set_self_gold` reports the own score; `send_redpacket_request` answers with
+// push 1009. `mute` turns such an answer off, leaving only the recorded call.
+//
+// The host's clock is local time in the process's time zone (TZ), as a device's is.
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -19,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +67,23 @@ struct SentMessage {
   int id = 0;
   std::string text;  // as sent
   double time = 0;
+};
+
+// The hall's user statuses, as its records carry them in `user_status`.
+enum UserStatus : int {
+  kStatusNull = 0,
+  kStatusFree = 1,
+  kStatusSit = 2,
+  kStatusReady = 3,
+  kStatusLookOn = 4,
+  kStatusPlay = 5,
+  kStatusOffline = 6,
+};
+
+// Where the hall seats the own player at the next change of table.
+struct NextTable {
+  std::optional<int64_t> table_id;  // none: the table after the current one (table ids 0..299)
+  std::map<int, Json> players;      // the players already there, by chair (UTF-8 records)
 };
 
 // A message box the client opened and the player has not answered yet.
@@ -100,6 +126,12 @@ class SimHost {
   Json* player(int chair);
   void set_self_chair(int chair) { self_chair_ = chair; }
   int self_chair() const { return self_chair_; }
+  // The own player's record, seated or standing; nullptr when the host knows none.
+  Json* self_record();
+  // The table the own player sits at: his record's `table_id`, 0 without one.
+  int64_t self_table() const;
+  // Where the next change of table seats the own player; used once.
+  void set_next_table(NextTable table) { next_table_ = std::move(table); }
   // The host's 0-based view of a chair: own 2, next 1, opposite 0, previous 3; -1 for no chair.
   int view_of_chair(int chair) const;
   int chair_of_view(int view) const;
@@ -113,6 +145,14 @@ class SimHost {
   // Prop and game records for `get_prop_data_by_id` and `get_game_data` (UTF-8 JSON objects).
   void set_prop_record(int64_t prop_id, Json record) { prop_records_[prop_id] = std::move(record); }
   void set_game_record(Json record) { game_record_ = std::move(record); }
+
+  // Turns the hall's answer to one of the client's table requests off (or on again): the function
+  // is still offered and its call recorded, and nothing more happens. False for a function the hall
+  // does not answer.
+  bool mute(std::string_view function, bool muted = true);
+  bool muted(std::string_view function) const;
+  // The functions whose answer `mute` turns off.
+  static const std::vector<std::string>& answered_functions();
 
   // --- the module ---------------------------------------------------------------------------------
   // Loads the client module by name and finds its callback table; throws engine::RuntimeError.
@@ -163,6 +203,19 @@ class SimHost {
   bool press_box(bool ok);
   const std::deque<OpenBox>& open_boxes() const { return boxes_; }
 
+  // --- HTTP replies ------------------------------------------------------------------------------
+  // While held, replies that come in wait instead of reaching the client; ending the hold lets the
+  // ones still waiting come, in request order, from the next pump.
+  void hold_replies(bool held) { hold_http_ = held; }
+  bool replies_held() const { return hold_http_; }
+  // Requests made and not yet answered to the client, in request order.
+  std::size_t pending_replies() const { return http_.size(); }
+  // Hands the waiting replies at these positions (1 the oldest waiting) to the client at once, in
+  // the order given; the others go on waiting. An empty list hands over every one in request order.
+  // Throws engine::RuntimeError, handing over nothing, for a position that waits for no reply or is
+  // named twice.
+  void release_replies(const std::vector<int>& positions = {});
+
   // --- time ---------------------------------------------------------------------------------------
   // Delivers what the channel holds and the HTTP replies that have come in, without advancing time;
   // with `leave_on_close`, after the client called `close_game`, it unloads the client instead.
@@ -170,6 +223,8 @@ class SimHost {
   // Runs whole frames for `seconds` of virtual time: each frame pumps, then steps the engine.
   void advance(double seconds);
   double now() const { return now_; }
+  // The instant the host's clock shows, in whole epoch seconds (what a hall's push times refer to).
+  int64_t epoch_seconds() const { return start_epoch_ + static_cast<int64_t>(now_ * 1000.0) / 1000; }
   // Steps the engine by each frame's length; by default the engine's director.
   void set_engine_step(std::function<void(double)> step) { engine_step_ = std::move(step); }
 
@@ -182,16 +237,33 @@ class SimHost {
   int game_status() const { return game_status_; }
 
  private:
+  struct PendingHttp {
+    int tag = 0;
+    std::string address;
+    host::HttpReply reply;
+    std::future<HallReply> result;  // invalid for a request refused at once
+  };
+
   void install();
   void make_scene();
   template <class F>
   void deliver(std::string name, Json args, F call);
   template <class F>
   void touch(const char* phase, double x, double y, F dispatch);
-  template <class F>
-  void queue(std::string name, Json args, F call);
+  void queue(std::string name, Json args, std::function<void(host::ClientCallbacks&)> call);
   void deliver_http();
+  void deliver_reply(PendingHttp p);
   void drop_pending_http();
+  void install_table_answers();
+  bool answers(std::string_view function) const { return !muted(function); }
+  int64_t self_user_id() const;
+  void report_seat(const char* callback, int64_t uid, int chair);
+  void report_self(const char* callback);
+  void report_status(int chair, int status);
+  void seat_self(Json record, int64_t table, int chair);
+  void move_self(int chair);
+  void change_table(std::optional<host::SeatPlace> place);
+  int free_chair(int preferred) const;
   void record(std::string_view name, Json args, Json result, bool query);
   std::string record_text(const Json& record, bool gbk_nickname) const;
   std::string user_text(int chair) const;
@@ -223,13 +295,17 @@ class SimHost {
   bool game_closed_ = false;
   std::deque<OpenBox> boxes_;
 
-  struct PendingHttp {
-    int tag = 0;
-    std::string address;
-    host::HttpReply reply;
-    std::future<HallReply> result;  // invalid for a request refused at once
-  };
   std::deque<PendingHttp> http_;
+  bool hold_http_ = false;
+  std::set<std::string, std::less<>> muted_;
+  Json standing_;  // the own player's record while he has no chair
+  std::optional<NextTable> next_table_;
+  // Answers the hall gives later, at their host time (a queue room finding a table).
+  struct Later {
+    double due;
+    std::function<void()> run;
+  };
+  std::vector<Later> later_;
 
   std::unique_ptr<Module> module_;
   host::ClientCallbacks* client_ = nullptr;

@@ -254,19 +254,28 @@ TEST_F(FrameLayerTest, SeatRecordsAreStoredBeforeTheGameHears) {
                                            "enter 200 stored 200", "data 200", "score 200"}));
 }
 
-TEST_F(FrameLayerTest, StatusFollowsTheReportedChair) {
+TEST_F(FrameLayerTest, StatusFollowsTheOwnChair) {
   frame_logic& logic = get_frame_logic();
   EXPECT_EQ(logic.get_game_status(), 0);
   logic.set_broke_guide_info(Json{{"cached", 1}});
-  cb->on_game_user_status(101, 1, false, false);  // playing, while the frame was not
+  cb->on_game_user_status(101, 1, false, false);  // the own player (reported first), playing
+  EXPECT_EQ(logic.get_self_chair(), 1);
   EXPECT_EQ(logic.get_game_status(), 5);
   EXPECT_FALSE(logic.get_broke_guide_info().has_value());
   logic.set_broke_guide_info(Json{{"cached", 2}});
   cb->on_game_user_status(101, 1, false, false);  // still playing: the cache stays
   EXPECT_TRUE(logic.get_broke_guide_info().has_value());
-  cb->on_game_user_status(100, 0, false, true);  // another chair, not playing: free
-  EXPECT_EQ(logic.get_game_status(), 1);
+  // Another player going offline mid-hand leaves the table busy: the back key still asks.
+  cb->on_game_user_status(100, 0, false, true);
+  EXPECT_EQ(logic.get_game_status(), 5);
   EXPECT_EQ(log.back(), "status 100 offline");
+  cb->on_click_back();
+  ASSERT_NE(frame->hint_win(), nullptr);
+  EXPECT_EQ(frame->exit_win(), nullptr);
+  // The own hand over: free.
+  scripted.users[1] = R"({"user_id":101,"chair_id":1,"user_status":1})";
+  cb->on_game_user_status(101, 1, false, false);
+  EXPECT_EQ(logic.get_game_status(), 1);
 }
 
 TEST_F(FrameLayerTest, BackKeyAsksWhileNotFreeAndOpensTheExitWindowWhenFree) {

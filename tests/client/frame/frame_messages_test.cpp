@@ -128,6 +128,16 @@ TEST_F(FrameMessagesTest, ChatReachesTheGameOnlyFromASeatedSender) {
   EXPECT_EQ(game_log, (std::vector<std::string>{"chat 200 1 1005"}));
   // The default display: chair 1 sits before the own chair, the host's view 3, shown at view 4.
   EXPECT_EQ(chat_shown(4), "emotion biaoqingdhxz05");
+
+  // He moves to chair 3: his chat and gifts come from where he sits now, not from the empty chair.
+  h.user_left(1);
+  h.seat(3, Json{{"user_id", 200}, {"nickname", "李四"}, {"user_status", 1}});
+  h.user_enter(3);
+  h.pump();
+  game_log.clear();
+  message(10001, R"({"userid":200,"id":1})");
+  message(10011, gift(300, 200, kEgg));
+  EXPECT_EQ(game_log, (std::vector<std::string>{"chat 200 3 1", "gift 2 3 0 1"}));
 }
 
 TEST_F(FrameMessagesTest, GiftNoticesPlayForSeatedPlayersAndRaiseTheirCharm) {
@@ -157,6 +167,29 @@ TEST_F(FrameMessagesTest, GiftNoticesPlayForSeatedPlayersAndRaiseTheirCharm) {
   EXPECT_EQ(toasts(), (std::vector<std::string>{"金币不足"}));
 }
 
+TEST_F(FrameMessagesTest, ANoticeOfManyGiftsIsKeptAndPlaysABoundedNumberOfFlights) {
+  std::vector<Json>& charm = listen("update_gift_charm");
+  message(10011, gift(100, 300, kEgg, 100));
+  message(10011, gift(100, 300, kEgg + 4, 100000000));
+  EXPECT_EQ(game_log, (std::vector<std::string>{"gift 0 2 0 100", "gift 0 2 4 100000000"}));
+  EXPECT_EQ(charm, (std::vector<Json>{{{"userid", 100}, {"touserid", 300}, {"charm", -100}},
+                                      {{"userid", 100}, {"touserid", 300}, {"charm", 200000000}}}));
+  EXPECT_EQ(gift_pictures().size(), 20u);  // ten flights of each
+}
+
+TEST_F(FrameMessagesTest, AGiftCharmBeyondAWholeNumberIsRefused) {
+  h.unload_client();
+  start(false, Json{{"rule", "gift_cost=\"1e300,-9.3e18,2.5\";"}});
+  std::vector<Json>& charm = listen("update_gift_charm");
+  size_t errors = errors_reported();
+  message(10011, gift(100, 300, kEgg, 10));
+  message(10011, gift(100, 300, kEgg + 1));  // below the smallest whole number
+  message(10011, gift(100, 300, kEgg + 2));
+  EXPECT_EQ(game_log, (std::vector<std::string>{"gift 0 2 0 10", "gift 0 2 1 1", "gift 0 2 2 1"}));
+  EXPECT_EQ(charm, (std::vector<Json>{{{"userid", 100}, {"touserid", 300}, {"charm", 2.5}}}));
+  EXPECT_EQ(errors_reported(), errors + 2);
+}
+
 TEST_F(FrameMessagesTest, KickOutResultsAndNotices) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {R"({"flag":0,"touserid":200})", "玩家【李四】已被踢离房间"},
@@ -168,6 +201,9 @@ TEST_F(FrameMessagesTest, KickOutResultsAndNotices) {
       {R"({"flag":5})", "对方版本过低"},
       {R"({"flag":6})", "未知错误"},
       {R"({"msg":"x"})", "未知错误"},
+      {R"({"flag":"0"})", "未知错误"},
+      {R"({"flag":[1]})", "未知错误"},
+      {R"({"flag":0,"touserid":"200"})", "踢人卡使用成功"},
   };
   for (const auto& [payload, toast] : cases) {
     message(10004, payload);
@@ -400,12 +436,11 @@ TEST_F(FrameMessagesTest, ABadPayloadEndsItsHandlerAndChangesNothing) {
       {10001, "7"},
       {10001, R"({"userid":"100","id":1})"},
       {10001, R"({"userid":100,"id":1e30})"},
-      {10004, R"({"flag":"0"})"},
+      {10004, "not json"},
       {10005, R"({"touserid":[300]})"},
       {10010, R"({"flag":1,"msg":5})"},
       {10011, R"({"from":100,"to":200,"gift_id":"1010"})"},
       {10011, R"({"from":100,"to":200,"gift_id":1010,"count":-1})"},
-      {10011, R"({"from":100,"to":200,"gift_id":1010,"count":100000000})"},
       {10013, R"({"award":5})"},
       {10013, R"({"award":{"threshold":"lots"}})"},
       {10013, R"({"award":{"threshold":1},"headframe":{"userid":[100,"200"],"id":[1,2]}})"},

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/sound.h"
+
 #include "client/frame/src/uilayer/frame_redpack_rain.h"
 #include "tests/client/frame/frame_sim_fixture.h"
 
@@ -94,6 +96,22 @@ TEST_F(RedpackTest, AnEndedRainHidesWithoutAClaimAndTheNextOneStartsOver) {
   push(1008, R"({"status":2})");
   EXPECT_TRUE(banner().is_visible());
   EXPECT_FALSE(rain().is_visible());
+}
+
+TEST_F(RedpackTest, ARainEndedInItsFirstTwoSecondsLeavesNoSwitchPending) {
+  push(1008, R"({"status":1,"redpacketid":5})");
+  h.advance(1);
+  push(1008, R"({"status":2})");
+  size_t sounds = engine::SoundEngine::instance().events().size();
+  h.advance(1.5);
+  EXPECT_EQ(engine::SoundEngine::instance().events().size(), sounds);  // no click of the switch
+  EXPECT_FALSE(rain().tap_target()->is_visible());
+  EXPECT_FALSE(rain().packet_ani()->is_visible());
+  // Shown again for the next rain, the packet still waits its 2 s.
+  push(1008, R"({"status":1,"redpacketid":6})");
+  h.advance(1.9);
+  EXPECT_FALSE(tap_screen());
+  EXPECT_EQ(claims(), 0u);
 }
 
 TEST_F(RedpackTest, WithoutTheHostsClaimTheTapStillEndsTheRain) {

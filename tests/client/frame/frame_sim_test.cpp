@@ -1,6 +1,8 @@
 // The client loaded by the simulated host from its module and driven through its entry callbacks.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,9 @@
 #include "client/frame/src/module.h"
 #include "client/frame/src/uilayer/frame_hint_win.h"
 #include "client/frame/src/uilayer/frame_mid_ui.h"
+#include "client/frame/src/uilayer/frame_report_win.h"
+#include "client/frame/src/uilayer/frame_user_info_self.h"
+#include "client/frame/src/frame_window_services.h"
 #include "sim/sim_host.h"
 
 namespace client {
@@ -109,6 +114,70 @@ TEST_F(FrameThroughSimHost, OnlyTheImmediateRepeatOfAnErrorIsDropped) {
   EXPECT_EQ(online_log_lines(), 5u);
   h.back_key();  // the table is free: the game opens the exit window
   EXPECT_NE(frame().exit_win(), nullptr);
+}
+
+// The own player is where the host says he sits: after a change of chair, the stranger who takes the
+// chair he left is not read as him anywhere.
+TEST_F(FrameThroughSimHost, TheOwnChairFollowsTheHostWhenThePlayerChangesChair) {
+  h.user_enter(2);
+  h.user_enter(0);
+  h.pump();
+  h.server_message(10013, R"({"original":{"gold":1000,"charm":0,"score":0}})");
+  h.pump();
+  h.host().sit_down(host::SeatPlace{0, 1});  // the hall moves him from chair 2 to chair 1
+  h.pump();
+  h.seat(2, Json{{"user_id", 999}, {"nickname", "路人"}, {"gold", 0}, {"user_status", 1}});
+  h.user_enter(2);
+  h.pump();
+
+  frame_logic& logic = get_frame_logic();
+  EXPECT_EQ(logic.get_self_chair(), 1);
+  EXPECT_EQ(logic.get_self_user_id(), 300);
+  EXPECT_EQ(logic.get_self_gold(), 900);
+  EXPECT_EQ(logic.get_self_data_changed()["gold"], -100);  // the exit window's gains
+  EXPECT_FALSE(get_frame_tools().is_short_of_gold());      // no broke guide for 900 gold
+  EXPECT_EQ(frame().windows().broke_win_1(), nullptr);
+
+  get_frame_tools().open_user_info_win_with_userid(300);
+  ASSERT_NE(frame().windows().user_info_self(), nullptr);
+  EXPECT_EQ(frame().windows().user_info_self()->fields().m_userid, 300);
+  frame().windows().open_report_win();
+  std::vector<int64_t> listed;
+  for (const auto& r : frame().windows().report_win()->user_items()) listed.push_back(r.value("user_id", 0));
+  EXPECT_EQ(listed, (std::vector<int64_t>{100, 999}));
+  EXPECT_TRUE(h.errors().empty());
+}
+
+// The host's clock is the device's local time; the client's epoch of it is the true instant in
+// whatever zone the device keeps.
+TEST(FrameClockThroughSimHost, TheEpochOfTheHostsTimeIsTheTrueInstantInAnyZone) {
+  const char* was = std::getenv("TZ");
+  std::string saved = was ? was : "";
+  for (const char* zone : {"Asia/Shanghai", "UTC"}) {
+    SCOPED_TRACE(zone);
+    setenv("TZ", zone, 1);
+    tzset();
+    {
+      sim::HostOptions options;
+      options.start_time = "2026-01-05 09:00:00";
+      sim::SimHost h(options);
+      h.set_room(Json{{"room_id", 7}, {"game_id", 228}, {"chair_count", 4}});
+      h.load_client();
+      h.init_client();
+      int64_t utc_nine = 1767603600;  // 2026-01-05 09:00:00 UTC
+      EXPECT_EQ(h.epoch_seconds(), std::string(zone) == "UTC" ? utc_nine : utc_nine - 8 * 3600);
+      EXPECT_EQ(get_frame_tools().get_epoch_seconds(), h.epoch_seconds());
+      h.advance(61);
+      EXPECT_EQ(get_frame_tools().get_epoch_seconds(), h.epoch_seconds());
+      h.unload_client();
+    }
+  }
+  if (was) {
+    setenv("TZ", saved.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
 }
 
 }  // namespace

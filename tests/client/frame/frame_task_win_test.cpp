@@ -44,9 +44,12 @@ class TaskWinTest : public FrameSimTest {
     }, change_zorder);
     h.pump();
   }
+  // The claims the client has sent (the hall may not have seen all of them yet).
   size_t claims() {
     size_t n = 0;
-    for (const auto& r : h.hall().requests()) n += r.path == "/task/award";
+    for (const auto* call : h.log().to_host("http_request_get")) {
+      n += call->args[1].get<std::string>().find("/task/award") != std::string::npos;
+    }
     return n;
   }
   std::shared_ptr<frame_task_win> win;
@@ -88,6 +91,53 @@ TEST_F(TaskWinTest, FinishedTasksAreClaimedOnceTheRowsAreInWithOneSummary) {
   EXPECT_EQ(toasts(), (std::vector<std::string>{"完成任务,获得1500金币"}));
   EXPECT_TRUE(win->rows()[1]->finish_mark().is_visible());
   EXPECT_FALSE(win->rows()[0]->finish_mark().is_visible());
+}
+
+TEST_F(TaskWinTest, ATaskLogoThatLeavesTheHallsFolderIsRefused) {
+  const std::vector<std::pair<std::string, std::string>> logos = {
+      {"../../etc/passwd", "../5000/task_icon_1.png"}, {"/etc/passwd", "../5000/task_icon_1.png"},
+      {"a/../../b.png", "../5000/task_icon_1.png"},    {"..", "../5000/task_icon_1.png"},
+      {"a\\b.png", "../5000/task_icon_1.png"},         {"icons/./t.png", "../5000/icons/./t.png"},
+  };
+  Json tasks = Json::array();
+  for (size_t i = 0; i < logos.size(); ++i) {
+    Json t = task(static_cast<int64_t>(i + 1), 1);
+    t["task_logo_url"] = logos[i].first;
+    tasks.push_back(t);
+  }
+  answer(tasks);
+  show();
+  ASSERT_EQ(win->rows().size(), logos.size());
+  for (size_t i = 0; i < logos.size(); ++i) EXPECT_EQ(win->rows()[i]->logo().picture().name(), logos[i].second) << logos[i].first;
+}
+
+// Replies out of order: the claim of an earlier answer comes after a later answer's own claim.
+TEST_F(TaskWinTest, AClaimReplyOfAnEarlierAnswerIsLetGo) {
+  auto award = [this](int64_t cnt) {
+    h.hall().set_route("/task/award",
+                       sim::HallRoute{200, Json{{"resdata", {{"prop_award", Json::array({gold(cnt)})}}}}.dump()});
+  };
+  h.hold_replies(true);
+  answer(Json::array({task(1, 2), task(2, 1)}));
+  award(500);
+  show();
+  h.release_replies();
+  h.advance(0.35);  // the first answer's claim goes out; its reply waits
+  ASSERT_EQ(claims(), 1u);
+
+  answer(Json::array({task(3, 1), task(4, 2)}));
+  award(1000);
+  show();
+  h.release_replies({2});  // the second list
+  h.advance(0.35);         // its claim goes out
+  ASSERT_EQ(claims(), 2u);
+  EXPECT_EQ(h.pending_replies(), 2u);
+  h.release_replies({2, 1});  // the second claim's reply, then the first one's
+  EXPECT_EQ(toasts(), (std::vector<std::string>{"完成任务,获得1000金币"}));
+  EXPECT_EQ(win->outstanding_claims(), 0);
+  EXPECT_FALSE(win->rows()[0]->finish_mark().is_visible());  // the open task of the second answer
+  EXPECT_TRUE(win->rows()[1]->finish_mark().is_visible());
+  h.hold_replies(false);
 }
 
 TEST_F(TaskWinTest, AFailedClaimGivesNoSummaryAndFewerTasksHideTheSurplusRows) {

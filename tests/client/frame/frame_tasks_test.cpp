@@ -251,6 +251,12 @@ TEST_F(FrameTasksTest, TemplatesComeFromTheHostOrTheFrameConstants) {
   EXPECT_EQ(last_query("/task/list").count("tag"), 0u);
   EXPECT_EQ(last_query("/task/list").at("gameid"), "0");
   EXPECT_EQ(results.size(), 2u);
+  // A value's quote entities become quotes too, and the value stays one value of the query.
+  route("/prop/use", R"({"resdata":{}})");
+  tools().request_use_prop(FRAME_USER_PROP_ID::amulet, "say &quot;hi&quot;&x=1", noting());
+  h.pump();
+  EXPECT_EQ(last_query("/prop/use").at("param"), "say \"hi\"&x=1");
+  EXPECT_EQ(last_query("/prop/use").count("x"), 0u);
   // `make_url` and `http_request_get` are required: without them the request is the runtime error.
   h.switch_off("make_url");
   EXPECT_THROW(tools().request_game_task(228, noting()), engine::RuntimeError);

@@ -144,6 +144,21 @@ TEST_F(OwnInfoTest, TimedPropsShowTimeLeftCountOrOffer) {
   EXPECT_EQ(win.double_card_text().string(), "使用(2)");
 }
 
+TEST_F(OwnInfoTest, PropsThatArriveWhileTheWindowIsOpenBringBackTheButtonsTheyHid) {
+  h.user_score(2, Json{{"socre", -50}});
+  frame_user_info_self& win = open();  // none held, shop bit clear: the three buttons hidden
+  EXPECT_FALSE(win.amulet_button().is_visible());
+  EXPECT_FALSE(win.double_card_button().is_visible());
+  EXPECT_FALSE(win.score_clear_button().is_visible());
+  props({{key(FRAME_USER_PROP_ID::amulet), 1}, {key(FRAME_USER_PROP_ID::score_clear_card), 1}});
+  statuses({{key(FRAME_USER_PROP_ID::double_card), now() + 600}});
+  h.advance(1);
+  EXPECT_TRUE(win.amulet_button().is_visible());
+  EXPECT_EQ(win.amulet_text().string(), "使用(1)");
+  EXPECT_TRUE(win.double_card_button().is_visible());
+  EXPECT_TRUE(win.score_clear_button().is_visible());
+}
+
 TEST_F(OwnInfoTest, AmuletIsUsedAfterTheQuestionWithTwoToasts) {
   h.set_prop_record(FRAME_USER_PROP_ID::amulet, Json{{"id", FRAME_USER_PROP_ID::amulet}, {"caption", "护身"}});
   props({{key(FRAME_USER_PROP_ID::amulet), 1}});
@@ -183,6 +198,7 @@ TEST_F(OwnInfoTest, ScoreClearCardIsUsedOnTheGameWithoutAsking) {
   EXPECT_TRUE(win.score_clear_button().is_visible());
   route("/prop/use", R"({"resdata":{}})");
   ASSERT_TRUE(h.tap_node("user_info_self_clear"));
+  props({{key(FRAME_USER_PROP_ID::score_clear_card), 0}});  // the hall spends the card
   h.pump();
   ASSERT_EQ(hall_requests("/prop/use"), 1u);
   for (const auto& r : h.hall().requests()) {
@@ -369,6 +385,30 @@ TEST_F(DetailTest, EachOpeningShowsOnlyThatPlayerWithHisNobleLook) {
   h.pump();
   EXPECT_EQ(win.view().vip->picture().name(), "frame_userinfo_vip3.png");
   EXPECT_EQ(win.view().vip_label->string(), "贵族3");
+}
+
+TEST_F(DetailTest, AUserWithNoRecordOpensNothingSoNoCardGoesToThePlayerShownBefore) {
+  props({{key(FRAME_USER_PROP_ID::kick_ticket), 2}});
+  tools().open_other_user_info_detail(999);  // nobody: the window is not even made
+  EXPECT_EQ(windows().user_info_other_detail(), nullptr);
+  frame_user_info_other_detail& win = open(100);
+  win.show_window(false, false);
+  h.advance(0.2);
+  tools().open_other_user_info_detail(999);
+  h.advance(0.2);
+  EXPECT_FALSE(win.is_visible());
+  EXPECT_FALSE(h.tap_node("user_info_detail_kick"));
+  EXPECT_TRUE(kicks().empty());
+}
+
+TEST_F(DetailTest, AKickOutCardThatArrivesWhileTheWindowIsOpenShowsItsButton) {
+  frame_user_info_other_detail& win = open(100);
+  EXPECT_FALSE(win.kick_button().is_visible());  // none held, shop bit clear
+  props({{key(FRAME_USER_PROP_ID::kick_ticket), 1}});
+  h.advance(1);
+  EXPECT_TRUE(win.kick_button().is_visible());
+  ASSERT_TRUE(h.tap_node("user_info_detail_kick"));
+  EXPECT_EQ(kicks(), (std::vector<Json>{Json{{"userid", 300}, {"touserid", 100}}}));
 }
 
 TEST_F(DetailTest, KickOutCardSendsTheRequestAndKeepsTheWindowOpen) {

@@ -5,7 +5,8 @@
 // interleaved in random order (fixed seeds) with server messages, and after every step:
 //   - delivery is held only while a flight is in the air or the dice roll (the host's hold is
 //     one switch, so the first of two to end already gives it back);
-//   - every message reaches the client exactly once, in the order sent, none lost;
+//   - every message reaches the client exactly once, in the order sent, none lost, but for those
+//     still held back when the client is unloaded, which the new table never sees;
 // and at the end, with time let run, nothing is held and nothing is left queued.
 #include <gtest/gtest.h>
 
@@ -91,8 +92,12 @@ TEST_F(MessageHoldRandom, DeliveryIsAlwaysGivenBackAndEveryMessageArrivesOnce) {
         case 8: roll_dice(pick(6) + 1, pick(6) + 1); break;
         case 6:
           if (pick(4) == 0) {
-            // The client goes mid-flight and comes back; nothing is queued while it is away.
+            // The client goes mid-flight and comes back; nothing is queued while it is away. What
+            // the old table still held back is dropped with it: the new table starts empty.
             h->pump();
+            size_t held = 0;
+            for (const auto& d : h->channel().queued()) held += d.name == "on_game_message" && d.args[0] == kProbeId;
+            expected.resize(expected.size() - held);
             h->unload_client();
             roll_ends = -1;
             EXPECT_FALSE(h->channel().paused());

@@ -124,6 +124,34 @@ TEST_F(OwnHandTouch, ADragDiscardsOnlyAPlayableTileReleasedAboveTheLine) {
   }
 }
 
+// A fast flick: the drag has begun, and the last move jumps far beyond the tile's place before it.
+TEST_F(OwnHandTouch, AFlickWhoseLastMoveOutrunsTheTileIsJudgedWhereTheTileStands) {
+  struct Case {
+    double release_y;
+    bool playable;
+    bool discarded;
+  };
+  const Case cases[] = {{500, true, true}, {500, false, false}, {150, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "y " << c.release_y << " playable " << c.playable);
+    calls.log.clear();
+    deal({11, 12, 13, 14, 15}, c.playable);
+    const engine::Vec2 home = at(2);
+    touch().touch_began(home.x, home.y);
+    touch().touch_moved(home.x, home.y + 25);  // the drag begins; the tile follows the finger
+    touch().touch_moved(home.x, c.release_y);  // one frame later, far above (or below) the tile
+    touch().touch_ended(home.x, c.release_y);
+    EXPECT_FALSE(ctl->isDragging());
+    if (c.discarded) {
+      EXPECT_EQ(calls.log, (std::vector<std::string>{"move:2"}));
+      EXPECT_EQ(at(2), (engine::Vec2{home.x, c.release_y}));
+    } else {
+      EXPECT_TRUE(calls.log.empty());
+      EXPECT_EQ(at(2), home);  // snapped back, not left under the finger
+    }
+  }
+}
+
 TEST_F(OwnHandTouch, ACancelledDragPutsTheTileBack) {
   deal({11, 12, 13});
   const engine::Vec2 home = at(1);

@@ -253,6 +253,25 @@ TEST_F(SpriteTest, OwnTileDarkMarkBackAndOpacity) {
   EXPECT_EQ(tile->faceImage()->opacity(), 80);
   EXPECT_EQ(tile->cornerImage()->opacity(), 80);
   EXPECT_EQ(tile->maskImage()->opacity(), 100);
+  // As drawn: body, face and corner at 80, not the face dimmed a second time by the body; the mask
+  // and the ting mark at their own. What the tile's parents fade reaches every part.
+  tile->showMask();
+  tile->showTing(1);
+  EXPECT_EQ(tile->displayed_opacity(), 80);
+  EXPECT_EQ(tile->faceImage()->displayed_opacity(), 80);
+  EXPECT_EQ(tile->cornerImage()->displayed_opacity(), 80);
+  EXPECT_EQ(tile->maskImage()->displayed_opacity(), 100);
+  EXPECT_EQ(tile->tingImage()->displayed_opacity(), 255);
+  auto holder = engine::Widget::create();
+  scene->add_child(holder);
+  tile->remove_from_parent();
+  holder->add_child(tile);
+  holder->set_opacity(128);
+  EXPECT_EQ(tile->faceImage()->displayed_opacity(), 80 * 128 / 255);
+  EXPECT_EQ(tile->maskImage()->displayed_opacity(), 100 * 128 / 255);
+  EXPECT_EQ(tile->tingImage()->displayed_opacity(), 128);
+  tile->hideMask();
+  tile->hideTing();
   tile->fadeIn(0.2);
   TileFixture::frames(15);
   EXPECT_EQ(tile->opacity(), 255);

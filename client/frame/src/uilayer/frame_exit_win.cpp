@@ -9,6 +9,7 @@
 #include "client/frame/src/frame_config.h"
 #include "client/frame/src/frame_logic.h"
 #include "client/frame/src/module.h"
+#include "client/frame/src/tools/hall_file.h"
 #include "client/frame/src/tools/frame_random.h"
 #include "client/frame/src/uilayer/frame_user_info_common.h"
 #include "client/frame_config/frame_config.h"
@@ -226,7 +227,7 @@ void frame_exit_win::set_type(int64_t type) {
 
 void frame_exit_win::set_task_data(const engine::Json& r) {
   m_task = read_task_record(r);
-  task_icon_->load_texture("../5000/" + m_task.m_logo, engine::TextureResType::local);
+  task_icon_->load_texture(task_logo_file(m_task.m_logo), engine::TextureResType::local);
   task_text_->set_string(m_task.m_str_task + "(" + std::to_string(m_task.m_curr_count) + "/" +
                          std::to_string(m_task.m_complate_count) + ")");
   reward_text_->set_string(m_task.m_str_reward);

@@ -1,5 +1,6 @@
 #include "client/frame/src/uilayer/frame_gift_play.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/actions.h"
@@ -16,12 +17,19 @@ void frame_gift_play::init_gift_pos(std::optional<std::vector<engine::Vec2>> dat
   pos_data_ = data ? std::move(*data) : std::vector<engine::Vec2>{};
 }
 
+namespace {
+// Flights of one notice: the most a player sends at once (the ten-shot); more would only queue
+// pictures for seconds on end.
+constexpr int64_t kMostFlights = 10;
+}  // namespace
+
 void frame_gift_play::play_gift_times(int64_t from_id, int64_t to_id, int64_t gift_id, int64_t gift_num, double scale) {
   const auto n = static_cast<int64_t>(pos_data_.size());
   if (n == 0 || from_id < 1 || to_id < 1 || from_id > n || to_id > n) return;
   engine::Vec2 from = pos_data_[static_cast<size_t>(from_id - 1)];
   engine::Vec2 to = pos_data_[static_cast<size_t>(to_id - 1)];
-  for (int64_t i = 1; i <= gift_num; ++i) play_one(from, to, gift_id, 0.2 * static_cast<double>(i - 1), scale);
+  const int64_t flights = std::min(gift_num, kMostFlights);
+  for (int64_t i = 1; i <= flights; ++i) play_one(from, to, gift_id, 0.2 * static_cast<double>(i - 1), scale);
 }
 
 void frame_gift_play::play_one(engine::Vec2 from, engine::Vec2 to, int64_t gift, double delay, double scale) {

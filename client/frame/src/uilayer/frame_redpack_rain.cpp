@@ -127,6 +127,20 @@ void frame_redpack_rain::play_redpack(const engine::Json& redpacketid) {
                                        })}));
 }
 
+void frame_redpack_rain::hide_rain() {
+  stop_all_actions();
+  if (rain_) {
+    rain_->get_animation()->stop();
+    rain_->set_visible(false);
+  }
+  if (packet_) {
+    packet_->get_animation()->stop();
+    packet_->set_visible(false);
+  }
+  tap_->set_visible(false);
+  set_visible(false);
+}
+
 void frame_redpack_rain::claim() {
   const frame_logic& logic = get_frame_logic();
   get_frame_tools().send_redpacket_request(logic.get_game_id(), logic.get_room_id(), m_redpack_rain_id);

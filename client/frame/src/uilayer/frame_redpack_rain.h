@@ -47,6 +47,8 @@ class frame_redpack_rain : public engine::ImageView {
   void set_win_size(double width, double height);
   // The rain phase for 2 s, then the packet with the screen-wide tap target.
   void play_redpack(const engine::Json& redpacketid);
+  // The rain is over: hidden, and its switch to the tap target no longer pending.
+  void hide_rain();
 
   const engine::Json& packet_id() const { return m_redpack_rain_id; }
   engine::ScrollView* rain_area() const { return scroll_.get(); }

@@ -12,6 +12,7 @@
 #include "engine/scroll_view.h"
 #include "client/frame/src/frame_config.h"
 #include "client/frame/src/module.h"
+#include "client/frame/src/tools/hall_file.h"
 #include "client/frame/src/uilayer/frame_user_info_common.h"
 
 namespace client {
@@ -68,7 +69,7 @@ void frame_task_item::set_data(const engine::Json& r) {
   double fill = t.m_complate_count > 0 ? static_cast<double>(t.m_curr_count) / static_cast<double>(t.m_complate_count) : 0;
   bar_->set_percent(std::clamp(fill, 0.0, 1.0) * 100);
   reward_->set_string(t.m_str_reward);
-  logo_->load_texture("../5000/" + t.m_logo, engine::TextureResType::local);
+  logo_->load_texture(task_logo_file(t.m_logo), engine::TextureResType::local);
   const bool finished = t.m_int_status == 2 || t.m_int_status == 4;
   const char* back = finished ? "frame_task_item_bg2.png" : "frame_task_item_bg1.png";
   btn_->load_textures(back, back, back, engine::TextureResType::plist);
@@ -152,6 +153,7 @@ void frame_task_win::load_answer(const engine::Json& answer) {
     if (m_callback) m_callback(0, 0, none);
     return;
   }
+  ++m_answer;
   m_get_award_count = 0;
   m_award_data = engine::Json::array();
   btn_open_->set_visible(false);
@@ -170,10 +172,11 @@ void frame_task_win::load_answer(const engine::Json& answer) {
       row->init([this, index](int64_t task_id, const engine::Json& model) {
                   std::weak_ptr<engine::Node> alive = weak_from_this();
                   ++m_get_award_count;
+                  const uint64_t answer = m_answer;
                   get_frame_tools().request_task_award(
                       task_id,
-                      [this, alive, index](const engine::Json& reply) {
-                        if (!alive.expired()) on_claim(index, reply);
+                      [this, alive, index, answer](const engine::Json& reply) {
+                        if (!alive.expired()) on_claim(index, answer, reply);
                       },
                       model);
                 },
@@ -218,7 +221,9 @@ void frame_task_win::claim_all() {
   }
 }
 
-void frame_task_win::on_claim(size_t row, const engine::Json& reply) {
+void frame_task_win::on_claim(size_t row, uint64_t answer, const engine::Json& reply) {
+  // The rows, the count and the awards now belong to a later answer.
+  if (answer != m_answer) return;
   --m_get_award_count;
   if (!reply.is_object() || reply.empty() || !get(reply, "prop_award").is_array()) return;
   if (row < _task_list.size()) _task_list[row]->show_award_ani(get(reply, "prop_award"));

@@ -90,7 +90,7 @@ class frame_task_win : public frame_window {
  private:
   void load_answer(const engine::Json& answer);
   void claim_all();
-  void on_claim(size_t row, const engine::Json& reply);
+  void on_claim(size_t row, uint64_t answer, const engine::Json& reply);
   engine::Vec2 hidden_place(size_t n) const;
   engine::Vec2 shown_place(size_t n) const;
 
@@ -98,6 +98,9 @@ class frame_task_win : public frame_window {
   std::vector<std::shared_ptr<frame_task_item>> _task_list;
   int64_t m_item_count = 0;
   int64_t m_get_award_count = 0;
+  // Counts the answers loaded; a claim reply carries the one whose claims it answers, and a reply
+  // to an earlier answer's claim is let go.
+  uint64_t m_answer = 0;
   engine::Json m_award_data = engine::Json::array();
   Callback m_callback;
   bool m_is_change_zorder = true;

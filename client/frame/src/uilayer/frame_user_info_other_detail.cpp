@@ -26,6 +26,8 @@ void frame_user_info_other_detail::load_prop_info() {
 void frame_user_info_other_detail::refresh_user_prop() {
   const bool shop = (get_frame_tools().get_module_mask() & FRAME_MASK_MODULE::MASK_MODULE_SHOP) != 0;
   if (!shop && m_ti_card <= 0) btn_ti_->set_visible(false);
+  // A card that came while the button was hidden brings it back.
+  if (m_ti_card > 0) btn_ti_->set_visible(true);
 }
 
 void frame_user_info_other_detail::refresh_user_data() { view_.draw(f_, m_level_name, m_vip_time); }

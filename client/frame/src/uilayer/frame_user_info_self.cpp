@@ -64,6 +64,8 @@ void frame_user_info_self::refresh_timed_prop(engine::Button& button, engine::La
     button.set_visible(true);
     text.set_string(user_info_text::time_left(end_time - now));
   } else if (count > 0) {
+    // A prop that came while the button was hidden brings it back.
+    button.set_visible(true);
     text.set_string("使用(" + std::to_string(count) + ")");
   } else {
     text.set_string("获取");
@@ -76,9 +78,11 @@ void frame_user_info_self::refresh_user_prop() {
   const bool shop = shop_enabled();
   refresh_timed_prop(*btn_amulet_, *amulet_text_, m_amulet_time, m_amulet, shop, now);
   refresh_timed_prop(*btn_double_, *double_text_, m_double_card_time, m_double_card, shop, now);
+  // Counted every second too, so a card that comes while the window is open shows its button.
+  refresh_score_clear();
 }
 
-void frame_user_info_self::refresh_user_data() {
+void frame_user_info_self::refresh_score_clear() {
   if (f_.m_score >= 0) {
     btn_clear_->set_visible(false);
   } else if (m_score_clear_card > 0) {
@@ -86,6 +90,10 @@ void frame_user_info_self::refresh_user_data() {
   } else if (!shop_enabled()) {
     btn_clear_->set_visible(false);
   }
+}
+
+void frame_user_info_self::refresh_user_data() {
+  refresh_score_clear();
   view_.draw(f_, m_level_name, m_vip_time);
 }
 

@@ -72,6 +72,7 @@ class frame_user_info_self : public frame_user_info_win {
 
  private:
   // One timed prop's button and label by its end time and count.
+  void refresh_score_clear();
   void refresh_timed_prop(engine::Button& button, engine::Label& text, int64_t end_time, int64_t count,
                           bool shop, int64_t now);
   void on_timed_prop(int64_t prop_id, int64_t end_time, int64_t count, const char* question);

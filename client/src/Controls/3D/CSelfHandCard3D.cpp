@@ -40,6 +40,12 @@ void CSelfHandCard3D::init(const std::optional<card_3d_place>& place) {
     _ting_img = card_3d_widgets::new_img();
     add_child(_ting_img, _mask_zorder);
   }
+  // The tile's own opacity is its body's: face and corner mark take theirs apart (or they would be
+  // dimmed twice), the mask and the ting mark keep theirs.
+  for (engine::Node* part : {static_cast<engine::Node*>(_card_img.get()), static_cast<engine::Node*>(_corner_img.get()),
+                             static_cast<engine::Node*>(_mask_img.get()), static_cast<engine::Node*>(_ting_img.get())}) {
+    if (part) part->set_ignore_parent_opacity(true);
+  }
   _ting_img->set_local_z_order(_mask_zorder);
   placeTing();
   _ting_img->set_visible(false);
