@@ -41,6 +41,16 @@ TEST_F(ButtonHandlers, TheFenZhangHintWinsOverTheBankerHint) {
   const game_layer_state& s = state();
   message(MessageType::SUB_S_HINT_POWER, Json{{"type", HINT_FENZHANG | HINT_BANKER_OUT}});
   EXPECT_FALSE(s.img_banker_out_hint->is_visible());
+  // The fen-zhang hint at three quarters of the height, fading out in 1 s after 2 s.
+  engine::ImageView& fen_zhang = *s.img_fen_zhang_hint;
+  EXPECT_TRUE(fen_zhang.is_visible());
+  EXPECT_EQ(fen_zhang.position(), engine::Vec2(667, 750 * 3 / 4.0));
+  EXPECT_EQ(fen_zhang.opacity(), 255);
+  advance(2.5);
+  EXPECT_GT(fen_zhang.opacity(), 0);
+  EXPECT_LT(fen_zhang.opacity(), 255);
+  advance(0.6);
+  EXPECT_EQ(fen_zhang.opacity(), 0);
   // Bits that are not acted upon show nothing.
   message(MessageType::SUB_S_HINT_POWER, Json{{"type", HINT_WAIT_HANDLE | HINT_PENGGANG | HINT_CHENGBAO2}});
   EXPECT_FALSE(s.img_banker_out_hint->is_visible());
