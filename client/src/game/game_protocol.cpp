@@ -422,7 +422,7 @@ S_SendGift S_SendGift::decode(const Json& j) {
   m.from_chair_id = need_chair(j, "from_chair_id");
   m.to_chair_id = need_chair(j, "to_chair_id");
   m.gift_id = js::need_int(j, "gift_id");
-  m.int_num = need_in(j, "int_num", 0, MAX_GIFT_FLIGHTS);
+  m.int_num = js::need_int_in(j, "int_num", 0, INT64_MAX);
   return m;
 }
 

@@ -136,13 +136,17 @@ const std::vector<Case>& cases() {
       {MessageType::SUB_S_SEND_GIFT,
        R"({"from_chair_id":1,"to_chair_id":3,"gift_id":2,"int_num":10,"from_user_id":5,"to_user_id":6})",
        {"from_user_id", "to_user_id"},
-       {{"/from_chair_id", -1}, {"/to_chair_id", 4}, {"/int_num", -1}, {"/int_num", 100000}},
+       {{"/from_chair_id", -1}, {"/to_chair_id", 4}, {"/int_num", -1}, {"/int_num", 1.5}},
        [](const Json& j) {
          auto m = S_SendGift::decode(j);
          EXPECT_EQ(m.from_chair_id, 1);
          EXPECT_EQ(m.to_chair_id, 3);
          EXPECT_EQ(m.gift_id, 2);
          EXPECT_EQ(m.int_num, 10);
+         // A gift of many copies is still a gift: the gift layer bounds what it shows.
+         Json many = j;
+         many["int_num"] = int64_t{1} << 40;
+         EXPECT_EQ(S_SendGift::decode(many).int_num, int64_t{1} << 40);
        }},
       {MessageType::SUB_S_A_HAND_CARDS, R"({"card_chair":2,"card":19})", {"card"},
        {{"/card_chair", 4}, {"/card", 49}},
