@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/default}
-bin="$build/bench/bench_table_speed"
+bin="$build/bench/bench_running_table"
 [ -x "$bin" ] || { echo "no $bin: build the default preset first" >&2; exit 1; }
 command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 1; }
 out="${TMPDIR:-/tmp}/tc_callgrind"
@@ -21,6 +21,8 @@ mkdir -p "$out"
 # benchmark filter | the functions whose calls are counted, each the start of its name up to its
 # parameters (lambdas inside it are not counted), separated by ";"
 runs=(
+  "other_discard_through_host|(anonymous namespace)::other_discards("
+  "own_draw_and_discard_through_host|(anonymous namespace)::own_draws_and_discards("
   "other_discard_layout_half|(anonymous namespace)::left_discards("
   "table_frame_still|(anonymous namespace)::table_frame("
   "table_frame_busy|(anonymous namespace)::table_frame("

@@ -6,11 +6,18 @@
 //
 // The demo's whole hand (resources/scenarios/demo.json) played with its animations fast-forwarded.
 // Target: under 10 ms.
+//
+// The running table's discards through the host, each with its median beside the target (a tenth
+// of a percent of a frame, 16.7 us): another seat's discard message, its flight landing between
+// messages as in play; the own draw and discard (the draw message, the two taps that lift and
+// discard the drawn tile, the server's echo). bench_running_table runs them in one process with
+// the benchmarks of table_speed.cpp.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "client/src/cards_3d_layout.h"
 #include "client/src/game/game_define.h"
 #include "engine/json.h"
@@ -151,5 +158,72 @@ void BM_WholeHandScenario(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WholeHandScenario)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+
+// ---- the running table's discards, end to end through the host ------------------------------
+
+// The centre of the own hand's tile at a 1-based slot, where a finger taps it.
+engine::Vec2 own_tile(int slot) {
+  const auto& tiles = client::get_cards_3d_layout().selfHandWidgets();
+  const engine::Rect box = tiles.at(static_cast<size_t>(slot) - 1)->world_bounding_box();
+  return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+}
+
+// The measured steps, each a function of its own for callgrind.
+[[gnu::noipa]] void other_discards(Table& table, const std::string& discard) {
+  table.h.client().on_game_message(to_id(MessageType::SUB_S_OUT_CARD), discard);
+}
+[[gnu::noipa]] void own_draws_and_discards(Table& table, const std::string& draw, const std::string& echo) {
+  auto& layout = client::get_cards_3d_layout();
+  table.h.client().on_game_message(to_id(MessageType::SUB_S_A_HAND_CARDS), draw);
+  const int drawn = layout.getLogic().getCardsLength(client::UserIndex::down, client::LayoutCardsType::hand);
+  const engine::Vec2 at = own_tile(drawn);
+  table.h.tap(at.x, at.y, 0);
+  table.h.tap(at.x, at.y, 0);
+  table.h.client().on_game_message(to_id(MessageType::SUB_S_OUT_CARD), echo);
+}
+
+// Another seat's discard through the host's callback, the seat's draw before it and the flight's
+// landing after it between messages, as in play, outside the timing.
+void other_discard_through_host(benchmark::State& state) {
+  Table table;
+  auto& layout = client::get_cards_3d_layout();
+  const std::string draw = Json{{"card_chair", 3}}.dump();
+  int n = 0;
+  std::string discard;
+  bench::timed_loop(
+      state, bench::kFrameUs / 1000,
+      [&] {
+        table.h.advance(0.25);
+        if (n % 20 == 0) layout.setOutCards(client::UserIndex::left, {19, 28, 37, 46, 17, 26});
+        table.h.client().on_game_message(to_id(MessageType::SUB_S_A_HAND_CARDS), draw);
+        discard = Json{{"chair", 3}, {"card", 11 + (n * 7) % 9}}.dump();
+        ++n;
+      },
+      [&] { other_discards(table, discard); });
+}
+BENCHMARK(other_discard_through_host)->Name("other_discard_through_host/target:16.7us")->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The own draw and discard through the host: the draw message, two taps on the drawn tile (the
+// first lifts it, the second discards it and sends the move), and the server's echo; the flight
+// and the hand closing up land between messages, outside the timing.
+void own_draw_and_discard_through_host(benchmark::State& state) {
+  Table table;
+  auto& layout = client::get_cards_3d_layout();
+  int n = 0;
+  std::string draw, echo;
+  bench::timed_loop(
+      state, bench::kFrameUs / 1000,
+      [&] {
+        table.h.advance(0.5);
+        if (n % 20 == 0) layout.setOutCards(client::UserIndex::down, {19, 28, 37, 46, 17, 26});
+        const int tile = 36 + n % 3;
+        draw = Json{{"card_chair", 2}, {"card", tile}}.dump();
+        echo = Json{{"chair", 2}, {"card", tile}}.dump();
+        ++n;
+      },
+      [&] { own_draws_and_discards(table, draw, echo); });
+}
+BENCHMARK(own_draw_and_discard_through_host)->Name("own_draw_and_discard_through_host/target:16.7us")->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -14,6 +14,9 @@
 //                     under the frame's layers, with nothing moving and with a discard flying, a
 //                     claim animation, a chat emotion and a gift in the air. Target: 1% of a frame.
 //   decode_*          game messages decoded from their JSON records.
+//
+// The discards through the host's callbacks stand beside the hand's flow in flow_messages.cpp;
+// bench_running_table runs both files in one process.
 #include <benchmark/benchmark.h>
 
 #include <functional>

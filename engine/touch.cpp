@@ -1,7 +1,9 @@
 #include "engine/touch.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/callback.h"
 #include "engine/director.h"
@@ -10,17 +12,27 @@
 namespace engine {
 namespace {
 
+// The listeners that may take a touch, by node: sorted by node, each node's in the order they were
+// added. One vector made per touch, where a map of vectors cost an allocation per node.
+struct ByNode {
+  std::vector<std::pair<const Node*, const TouchListenerPtr*>> entries;
+
+  // Appends the listeners of `node`.
+  void append(const Node& node, std::vector<TouchListenerPtr>& out) const {
+    auto it = std::lower_bound(entries.begin(), entries.end(), &node,
+                               [](const auto& e, const Node* n) { return std::less<const Node*>()(e.first, n); });
+    for (; it != entries.end() && it->first == &node; ++it) out.push_back(*it->second);
+  }
+};
+
 // Appends the listeners of `node`'s visible subtree in draw order: children with a negative
 // z-order, the node, the other children.
-using ByNode = std::unordered_map<const Node*, std::vector<TouchListenerPtr>>;
-
 void collect(const Node& node, const ByNode& by_node, std::vector<TouchListenerPtr>& out) {
   if (!node.is_visible()) return;
   const auto& kids = node.children();
   size_t i = 0;
   for (; i < kids.size() && kids[i]->local_z_order() < 0; ++i) collect(*kids[i], by_node, out);
-  auto it = by_node.find(&node);
-  if (it != by_node.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+  by_node.append(node, out);
   for (; i < kids.size(); ++i) collect(*kids[i], by_node, out);
 }
 
@@ -71,9 +83,13 @@ void TouchDispatcher::touch_began(double x, double y) {
   const ScenePtr& scene = director().running_scene();
   if (!scene || listeners_.empty()) return;
   ByNode by_node;
+  by_node.entries.reserve(listeners_.size());
   for (const TouchListenerPtr& l : listeners_) {
-    if (l->enabled_ && l->on_began) by_node[l->node_].push_back(l);
+    if (l->enabled_ && l->on_began) by_node.entries.emplace_back(l->node_, &l);
   }
+  std::stable_sort(by_node.entries.begin(), by_node.entries.end(), [](const auto& a, const auto& b) {
+    return std::less<const Node*>()(a.first, b.first);
+  });
   // Handlers may add or remove listeners: the candidates are held for the whole pass. Of two
   // listeners on one node, the one added later is in front.
   std::vector<TouchListenerPtr> candidates;

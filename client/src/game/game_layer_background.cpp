@@ -87,7 +87,7 @@ void game_layer::updateBackground() {
 
 int game_layer::getFirstBackground(int festival) {
   const std::optional<int64_t> shown = saved_number(get_frame_tools().get_config_value(first_background_key(festival), "0"));
-  return shown && *shown == 1 ? 1 : 0;
+  return shown && *shown != 0 ? 1 : 0;
 }
 
 void game_layer::setFirstBackground(int festival) {

@@ -28,17 +28,7 @@ class Backgrounds : public ExtrasTest {
   std::string saved() { return h->settings().get("228_background").value_or("(none)"); }
   size_t saves() { return h->log().count("set_config_value"); }
   void ingots(int64_t n) { h->set_value("get_self_ingot", n); }
-  void report(const Json& entries) {
-    const Json data{{"data", entries}};
-    const bool first = !state().m_pSetBackgroundLayer;
-    message(MessageType::SUB_S_MID_AUTUMN, data);
-    if (first) table_handler = state().m_pSetBackgroundLayer != nullptr;
-    if (table_handler) return;
-    // Without the table handlers' ownership handler the report is fed as that handler feeds it.
-    if (!state().m_pSetBackgroundLayer) game_layer::showSetBackgroundLayer(false);
-    state().m_pSetBackgroundLayer->setData(S_MidAutumn::decode(data));
-  }
-  bool table_handler = false;
+  void report(const Json& entries) { message(MessageType::SUB_S_MID_AUTUMN, Json{{"data", entries}}); }
   void reply(int64_t status, int64_t index) {
     message(MessageType::SUB_S_BUY_MID_AUTUMN, Json{{"status", status}, {"index", index}});
   }
@@ -277,6 +267,38 @@ TEST_F(Backgrounds, TheFestivalRunsFromItsFirstDayToItsLastBothIncluded) {
     set_clock(date / 10000, date / 100 % 100, date % 100, 0, 12, 0);
     EXPECT_EQ(game_layer::isFestivalOpen(), open) << date;
   }
+}
+
+TEST_F(Backgrounds, TheOfferShowsAtTheDaysFirstHandStartInTheWindow) {
+  game_layer_state& s = state();
+  auto hand_starts = [this] { message(MessageType::SUB_S_GAME_START, Json::object()); };
+  auto close = [&s] { s.m_pBuyBackground->set_visible(false); };
+  set_clock(2022, 1, 26, 3, 20, 0);  // the day before the window
+  hand_starts();
+  EXPECT_FALSE(s.m_pBuyBackground->is_visible());
+  set_clock(2022, 1, 27, 4, 9, 0);
+  hand_starts();
+  ASSERT_TRUE(s.m_pBuyBackground->is_visible());
+  EXPECT_EQ(s.festival_bg->picture().name(), "festival_bg_8.png");
+  close();
+  set_clock(2022, 1, 27, 4, 23, 59);
+  hand_starts();
+  EXPECT_FALSE(s.m_pBuyBackground->is_visible());
+  // The next day, once more; and once for another player of the device.
+  set_clock(2022, 1, 28, 5, 0, 5);
+  hand_starts();
+  EXPECT_TRUE(s.m_pBuyBackground->is_visible());
+  close();
+  (*h->player(self_chair))["user_id"] = 777;
+  hand_starts();
+  EXPECT_TRUE(s.m_pBuyBackground->is_visible());
+  close();
+  hand_starts();
+  EXPECT_FALSE(s.m_pBuyBackground->is_visible());
+  set_clock(2022, 2, 17, 4, 9, 0);  // the day after the window
+  (*h->player(self_chair))["user_id"] = 300;
+  hand_starts();
+  EXPECT_FALSE(s.m_pBuyBackground->is_visible());
 }
 
 TEST_F(Backgrounds, TheOfferIsMarkedOncePerPlayerAndDay) {

@@ -20,11 +20,7 @@ class ExtrasTest : public GameTest {
   // 1, 2, 3, 4.
   void seat_table() {
     message(MessageType::SUB_S_USER_SEAT, Json{{"seat", {0, 1, 2, 3}}, {"canChange", 0}});
-    if (state().isGetSeat) return;
-    // Without the hand flow's seat handler the map is written as that handler writes it.
-    state().isGetSeat = true;
-    state().table_user_seat = {0, 1, 2, 3};
-    state().selfSeat = 2;
+    ASSERT_TRUE(state().isGetSeat);
   }
 
   // The room settings with the win-streak challenge's days, hours and awards per day.
@@ -32,12 +28,8 @@ class ExtrasTest : public GameTest {
     message(MessageType::SUB_S_GAME_CONFIG, Json{{"base_gold", 100}, {"consume", 10}, {"ready", 15}, {"lock_time", 30},
                                                  {"max_win", 100000}, {"ws_day", ws_day}, {"ws_start", ws_start},
                                                  {"ws_end", ws_end}, {"ws_max", ws_max}});
-    if (state().ws_day == ws_day && state().ws_max_award_count == ws_max) return;
-    // Without the table handlers' settings handler they are stored as that handler stores them.
-    state().ws_day = ws_day;
-    state().ws_start = ws_start;
-    state().ws_end = ws_end;
-    state().ws_max_award_count = ws_max;
+    ASSERT_EQ(state().ws_day, ws_day);
+    ASSERT_EQ(state().ws_max_award_count, ws_max);
   }
 
   // The host's local time from now on: a date, its weekday (Sunday 0) and a time of day.
