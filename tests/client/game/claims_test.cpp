@@ -202,6 +202,12 @@ TEST_F(Claims, MeldsUpdateTheTableTheMirrorAndTheUnseenCounts) {
       {"own added kong counts one", MessageType::SUB_S_GANG_RESULT,
        Json{{"chair_to", 2}, {"chair_from", -1}, {"handle_type", HT_MJ_MINGGANG2}, {"eye_card", 21}}, -1,
        {47, 47, 47, 14, 15, 16, 16, 16, 23, 25, 33, 33}, {{21, 3}}, false, false},
+      {"another's exposed kong of the discard", MessageType::SUB_S_GANG_RESULT,
+       Json{{"chair_to", 0}, {"chair_from", 1}, {"handle_type", HT_MJ_MINGGANG1}, {"eye_card", 29}}, 1, dealt,
+       {{29, 0}}, false, true},
+      {"an exposed kong without a giver takes no discard", MessageType::SUB_S_GANG_RESULT,
+       Json{{"chair_to", 3}, {"chair_from", -1}, {"handle_type", HT_MJ_MINGGANG1}, {"eye_card", 44}}, -1, dealt,
+       {{44, 0}}, false, true},
       {"another's concealed kong counts four", MessageType::SUB_S_GANG_RESULT,
        Json{{"chair_to", 1}, {"chair_from", -1}, {"handle_type", HT_MJ_ANGANG}, {"eye_card", 38}}, -1, dealt,
        {{38, 0}}, true, true},
@@ -301,6 +307,7 @@ TEST_F(Claims, RobbingTheGoldShowsTheHandAndItsAnimationWithNoStrikeNorFlash) {
                {"eye_card", 25}, {"hu_type", HT_QIANG_JIN}});
   EXPECT_EQ(layout().getLogic().getCards(U::right, LayoutCardsType::hand),
             (CardList{25, 25, 11, 12, 13, 16, 17, 18, 31, 31, 32, 32, 33, 33}));
+  EXPECT_TRUE(layout().selfController()->isLaid());
   advance(2);
   EXPECT_EQ(played("shudian.mp3"), 0u);
   EXPECT_EQ(played("huandian.mp3"), 0u);
