@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "client/src/g_tools/game_tools.h"
 #include "client/src/game/game_logic.h"
 
 namespace client {
@@ -256,7 +257,9 @@ std::string_view message_name(int id) {
 }
 
 Json parse_payload(std::string_view text) {
-  Json j = js::parse(text, "game message");
+  if (text.empty()) throw RuntimeError("game message: not valid JSON");
+  // Names and chat come in GBK: their bytes are kept inside the strings, to be converted later.
+  Json j = game_tools::decode(text, "game message");
   need_object_payload(j);
   return j;
 }

@@ -628,6 +628,18 @@ TEST(GameProtocol, AbsentOptionalFieldsTakeTheirMeaning) {
   EXPECT_THROW(S_OutCard::decode(Json::parse(R"({"chair":1.5,"card":11})")), RuntimeError);
 }
 
+TEST(GameProtocol, GbkTextsInsideAPayloadKeepTheirBytes) {
+  // "张三" and "你好" in GBK, as the hall sends names and chat.
+  const std::string zhang = "\xd5\xc5\xc8\xfd", hello = "\xc4\xe3\xba\xc3";
+  EXPECT_EQ(decode_payload<S_GameChat>(R"({"message":")" + hello + R"("})").message, hello);
+  const auto finish = decode_payload<S_GameFinish>(
+      R"({"hand_cards":[[],[],[],[]],"winner":1,"kind":1,"banker":0,"hu_statu":0,"int_score":0,"fan":[],)"
+      R"("heap_cards":[[],[],[],[]],"show_cards":[],"king_cards":[],"name":[")" + zhang + R"("]})");
+  EXPECT_EQ(finish.name[0], zhang);
+  EXPECT_THROW(decode_payload<S_GameChat>(""), RuntimeError);
+  EXPECT_THROW(decode_payload<S_GameChat>("{\"message\":"), RuntimeError);
+}
+
 TEST(GameProtocol, NeverHandledIdsAcceptAnyPayloadAndOtherIdsAreNoServerMessages) {
   for (int id : {105, 109, 110, 111, 116, 127, 131, 135, 138, 140, 142}) {
     EXPECT_NO_THROW(check_server_payload(id, Json::parse(R"({"anything":[1]})"))) << id;
