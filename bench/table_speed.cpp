@@ -48,14 +48,20 @@ constexpr engine::Size kScreen{1334, 750};
 
 // ---- the first start and the first picture, each in a fresh process -------------------------
 
-// The parts of the start, each a function of its own for callgrind.
-[[gnu::noipa]] void start_frame(sim::SimHost& h) { h.init_client(); }
-[[gnu::noipa]] void start_table_view(engine::Node& centre) { client::get_table_3d_layout().init(centre, kScreen, 0); }
-[[gnu::noipa]] void start_layout_object(engine::Node& root) {
+// The parts of the start, each a function of its own for callgrind. clang knows no noipa; not
+// inlining is what it has.
+#if defined(__clang__)
+#define BENCH_OWN_FUNCTION [[gnu::noinline]]
+#else
+#define BENCH_OWN_FUNCTION [[gnu::noipa]]
+#endif
+BENCH_OWN_FUNCTION void start_frame(sim::SimHost& h) { h.init_client(); }
+BENCH_OWN_FUNCTION void start_table_view(engine::Node& centre) { client::get_table_3d_layout().init(centre, kScreen, 0); }
+BENCH_OWN_FUNCTION void start_layout_object(engine::Node& root) {
   client::get_cards_3d_layout().init(root, kScreen, &client::get_table_3d_layout(), client::GAME_PLAYER,
                                      client::MAX_HANDCARD_COUNT);
 }
-[[gnu::noipa]] void start_with_game(sim::SimHost& h) { h.init_client(); }
+BENCH_OWN_FUNCTION void start_with_game(sim::SimHost& h) { h.init_client(); }
 
 // Frame, table view and layout object, in milliseconds.
 std::array<double, 3> start_once() {
@@ -104,9 +110,9 @@ void first_start_with_game(benchmark::State& state) {
 }
 BENCHMARK(first_start_with_game)->Name("first_start_with_game/no_target")->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
-[[gnu::noipa]] void first_draw(engine::render::Canvas& canvas, const engine::Node& scene) { canvas.draw(scene); }
-[[gnu::noipa]] void second_draw(engine::render::Canvas& canvas, const engine::Node& scene) { canvas.draw(scene); }
-[[gnu::noipa]] void write_picture(const engine::render::Canvas& canvas, const std::string& path) {
+BENCH_OWN_FUNCTION void first_draw(engine::render::Canvas& canvas, const engine::Node& scene) { canvas.draw(scene); }
+BENCH_OWN_FUNCTION void second_draw(engine::render::Canvas& canvas, const engine::Node& scene) { canvas.draw(scene); }
+BENCH_OWN_FUNCTION void write_picture(const engine::render::Canvas& canvas, const std::string& path) {
   canvas.write_png(path);
 }
 
@@ -215,7 +221,7 @@ struct LayoutTable {
 
 // One discard of the left seat, landed as it lands in play: its flight ends within the frames
 // before the next message.
-[[gnu::noipa]] void left_discards(client::cards_3d_layout& layout, int value) {
+BENCH_OWN_FUNCTION void left_discards(client::cards_3d_layout& layout, int value) {
   layout.outCard(U::left, value);
   engine::director().step(client::cards_3d_layout::OutCardFlightTime + 0.01);
 }
@@ -274,7 +280,7 @@ struct FramedTable {
   }
 };
 
-[[gnu::noipa]] void table_frame(const engine::Director& d) {
+BENCH_OWN_FUNCTION void table_frame(const engine::Director& d) {
   engine::director().step(1.0 / 60);
   int nodes = 0;
   d.visit([&nodes](const engine::VisitState&) { ++nodes; });

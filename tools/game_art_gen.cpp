@@ -104,7 +104,9 @@ void paint_box(cairo_t* cr, const std::string& name, const std::string& caption,
     return;
   }
   rounded(cr, 1, 1, w - 2, h - 2, r);
-  set(cr, c, name.find("bg") != std::string::npos ? 0.8 : 1);
+  // Plates are a little see-through; the festival offer's picture is a picture, drawn opaque.
+  const bool plate = name.find("bg") != std::string::npos && name.rfind("festival_bg_", 0) != 0;
+  set(cr, c, plate ? 0.8 : 1);
   cairo_fill_preserve(cr);
   set(cr, {c.r * 0.45, c.g * 0.45, c.b * 0.45});
   cairo_set_line_width(cr, std::max(1.5, std::min(w, h) * 0.05));

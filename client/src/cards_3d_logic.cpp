@@ -84,33 +84,33 @@ void cards_3d_logic::handle(int claimer, std::optional<int> giver, int handle_ty
   check_position(claimer);
   const int v = value;
   // The claimed discard is the giver's last one; check the giver before anything changes, so that
-  // a bad giver leaves the model as it was.
-  if (claims_discard(handle_type)) {
-    if (!giver) throw engine::RuntimeError("cards_3d_logic: a claim of a discard needs a giver");
-    check_position(*giver);
-  }
+  // a bad giver leaves the model as it was. A claim without a giver takes no discard.
+  if (claims_discard(handle_type) && giver) check_position(*giver);
   auto take = [&](std::initializer_list<int> values) {
     for (int t : values) removeCardByValue(claimer, LayoutCardsType::hand, t);
   };
+  auto take_discard = [&] {
+    if (giver) removeCard(*giver, LayoutCardsType::out);
+  };
   switch (handle_type) {
     case HandleType::b_chi_left:
-      removeCard(*giver, LayoutCardsType::out);
+      take_discard();
       take({v + 1, v + 2});
       break;
     case HandleType::b_chi_mid:
-      removeCard(*giver, LayoutCardsType::out);
+      take_discard();
       take({v - 1, v + 1});
       break;
     case HandleType::b_chi_right:
-      removeCard(*giver, LayoutCardsType::out);
+      take_discard();
       take({v - 2, v - 1});
       break;
     case HandleType::b_peng:
-      removeCard(*giver, LayoutCardsType::out);
+      take_discard();
       take({v, v});
       break;
     case HandleType::b_gang:
-      removeCard(*giver, LayoutCardsType::out);
+      take_discard();
       take({v, v, v});
       break;
     case HandleType::d_gang:

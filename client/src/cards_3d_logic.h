@@ -35,7 +35,8 @@ class cards_3d_logic {
   void catchCard(int position, int value);
   void outCard(int position, int value);
   void buHua(int position, int value);
-  // `giver` is none for a concealed kong; for the kinds that claim a discard it must be 1..4.
+  // `giver` is none for a concealed kong, or where no discard was taken; a giver that is given
+  // must be 1..4.
   void handle(int claimer, std::optional<int> giver, int handle_type, int value);
 
   // The live lists: valid until the next change. `getCards` serves hand, out and hua.

@@ -57,12 +57,12 @@ inline Art extras_art() {
   // The win-streak challenge: its tip bubble, progress window, reward items and coins.
   art.atlases.push_back({"resources/table.plist",
                          {{"228_ls_tips.png", 260, 48, kPlain},
-                          {"228_ls_windows.png", 370, 136, kPlain},
+                          {"228_ls_windows.png", 340, 140, kPlain},
                           {"228_ls_add.png", 24, 24, "+"},
                           {"228_ls_gift_bg.png", 76, 76, ""},
                           {"228_ls_jiang.png", 28, 28, "奖"},
-                          {"228_ls_gift_gold.png", 44, 44, "金币"},
-                          {"228_ls_gift_quan.png", 44, 44, "奖券"},
+                          {"228_ls_gift_gold.png", 40, 40, "金币"},
+                          {"228_ls_gift_quan.png", 40, 40, "奖券"},
                           {"228_ls_gold_2.png", 120, 120, "金"}}});
   art.fonts.push_back({"resources/number_gold/majiang-lstz.fnt", "0123456789/+x()连胜挑战金币奖券", 20});
 
@@ -70,15 +70,15 @@ inline Art extras_art() {
   AtlasFrames chooser{"resources/background.plist",
                       {{"dlg_background.png", 680, 400, kPlain},
                        {"btn_close_dlg.png", 56, 56, "关"},
-                       {"back_cover.png", 376, 192, kPlain},
-                       {"back_mask.png", 360, 180, kPlain},
+                       {"back_cover.png", 376, 204, kPlain},
+                       {"back_mask.png", 360, 196, kPlain},
                        {"festival_unlock.png", 70, 70, "锁"},
                        {"festival_ingot.png", 170, 44, "10元宝解锁"},
                        {"btn_nextbg.png", 56, 90, ">"},
                        {"select_bg_1.png", 36, 36, ""},
                        {"select_bg_2.png", 36, 36, "√"}}};
   static const char* const names[] = {"默认", "城市山景", "夏日海滨", "玉兔送福", "欢度国庆", "冬日圣诞", "跨年迎新", "虎年贺岁"};
-  for (int n = 1; n <= 8; ++n) chooser.frames.push_back({"back_mini_" + std::to_string(n) + ".png", 360, 180, names[n - 1]});
+  for (int n = 1; n <= 8; ++n) chooser.frames.push_back({"back_mini_" + std::to_string(n) + ".png", 360, 196, names[n - 1]});
   art.atlases.push_back(std::move(chooser));
 
   // The festival offer, one look per festival skin.

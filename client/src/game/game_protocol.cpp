@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "client/src/g_tools/game_tools.h"
 #include "client/src/game/game_logic.h"
 
 namespace client {
@@ -256,7 +257,9 @@ std::string_view message_name(int id) {
 }
 
 Json parse_payload(std::string_view text) {
-  Json j = js::parse(text, "game message");
+  if (text.empty()) throw RuntimeError("game message: not valid JSON");
+  // Names and chat come in GBK: their bytes are kept inside the strings, to be converted later.
+  Json j = game_tools::decode(text, "game message");
   need_object_payload(j);
   return j;
 }
@@ -419,7 +422,7 @@ S_SendGift S_SendGift::decode(const Json& j) {
   m.from_chair_id = need_chair(j, "from_chair_id");
   m.to_chair_id = need_chair(j, "to_chair_id");
   m.gift_id = js::need_int(j, "gift_id");
-  m.int_num = need_in(j, "int_num", 0, MAX_GIFT_FLIGHTS);
+  m.int_num = js::need_int_in(j, "int_num", 0, INT64_MAX);
   return m;
 }
 

@@ -175,11 +175,9 @@ struct S_SendGift {
   int from_chair_id = 0;
   int to_chair_id = 0;
   int64_t gift_id = 0;  // the gift layer shows nothing for ids outside 0..4
-  int int_num = 0;      // flights, 0..MAX_GIFT_FLIGHTS
+  int64_t int_num = 0;  // gifts sent, 0 or more; the gift layer bounds the flights it shows
   static S_SendGift decode(const engine::Json& j);
 };
-// More flights than this are no gift the hall sends; a larger count would only flood the scene.
-inline constexpr int MAX_GIFT_FLIGHTS = 99;
 
 struct S_AHandCards {
   static constexpr MessageType message_type = MessageType::SUB_S_A_HAND_CARDS;

@@ -20,7 +20,6 @@ namespace {
 
 using engine::Vec2;
 constexpr int ATLAS = UIHelper::SOURCE_ATLAS;
-constexpr const char* kRingUpdate = "user_color.ring";
 constexpr int kMoveTag = 0x6d0e;
 
 size_t at(int view) { return static_cast<size_t>(view - 1); }

@@ -1,5 +1,6 @@
 #include "client/src/overlays/gift_play.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -79,14 +80,16 @@ std::shared_ptr<gift_play> gift_play::create(VisibleSize size) {
   return layer;
 }
 
-void gift_play::play_gift_times(engine::Vec2 from, engine::Vec2 to, int64_t gift_id, std::optional<int> count,
+void gift_play::play_gift_times(engine::Vec2 from, engine::Vec2 to, int64_t gift_id, std::optional<int64_t> count,
                                 std::optional<double> scale) {
-  const int copies = count.value_or(1);
+  const int64_t copies = std::min(count.value_or(1), kMostFlights);
   if (copies < 1) return;
   // One reading for the whole call, so that a broken description reports once.
   auto config = load_config(gift_id);
   if (!config) return;
-  for (int i = 1; i <= copies; ++i) fly(*config, from, to, gift_id, kCopyGap * (i - 1), scale.value_or(1));
+  for (int64_t i = 1; i <= copies; ++i) {
+    fly(*config, from, to, gift_id, kCopyGap * static_cast<double>(i - 1), scale.value_or(1));
+  }
 }
 
 void gift_play::play_gift(engine::Vec2 from, engine::Vec2 to, int64_t gift_id, int /*copy*/, double delay,

@@ -29,10 +29,14 @@ class gift_play : public engine::Widget {
   };
   // More closing frames than this is no description of ours.
   static constexpr int64_t kMaxEndFrames = 60;
+  // Flights of one call: the most a player sends at once (the ten-shot); a gift of more copies
+  // would only queue pictures and sounds for seconds on end.
+  static constexpr int64_t kMostFlights = 10;
 
   static std::shared_ptr<gift_play> create(VisibleSize size);
-  // `count` flights (1 when none), each 0.2 s after the one before, at the scale (1 when none).
-  void play_gift_times(engine::Vec2 from, engine::Vec2 to, int64_t gift_id, std::optional<int> count = std::nullopt,
+  // `count` flights (1 when none, at most kMostFlights), each 0.2 s after the one before, at the
+  // scale (1 when none).
+  void play_gift_times(engine::Vec2 from, engine::Vec2 to, int64_t gift_id, std::optional<int64_t> count = std::nullopt,
                        std::optional<double> scale = std::nullopt);
   // One flight after the delay; the copy number only tells copies apart.
   void play_gift(engine::Vec2 from, engine::Vec2 to, int64_t gift_id, int copy = 0, double delay = 0,

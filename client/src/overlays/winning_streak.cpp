@@ -64,8 +64,10 @@ void winning_streak::init(VisibleSize size) {
     auto item = UIHelper::create_img(window, Vec2(0, -10), "228_ls_gift_bg.png", ATLAS);
     item->set_cascade_opacity(true);
     const engine::Size s = item->content_size();
-    UIHelper::create_img(item.get(), Vec2(-s.width / 2 + 12, s.height / 2 - 12), "228_ls_jiang.png", ATLAS);
-    UIHelper::create_img(item.get(), Vec2(0, 5), pictures[i], ATLAS);
+    // The prize tag sits on the item's upper-left corner, the picture a little right and down of
+    // the middle, clear of the tag.
+    UIHelper::create_img(item.get(), Vec2(-s.width / 2 + 10, s.height / 2 - 10), "228_ls_jiang.png", ATLAS);
+    UIHelper::create_img(item.get(), Vec2(4, -2), pictures[i], ATLAS);
     award_labels_[i] = UIHelper::create_label(item.get(), Vec2(0, -45), 18);
     award_items_[i] = item;
   }

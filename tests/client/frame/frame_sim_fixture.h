@@ -3,9 +3,11 @@
 // frame's messages, pushes, windows and hall services are driven the way the host drives them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/json.h"
@@ -147,6 +149,16 @@ class FrameSimTest : public ::testing::Test {
     return out;
   }
   size_t errors_reported() const { return h.log().count("write_online_logs"); }
+
+  // Waits (5 s at most) until the hall service has answered every HTTP request the client sent: a
+  // route set after that answers only the requests made later, even while the replies are held.
+  void wait_for_hall() {
+    const size_t sent = h.log().count("http_request_get") + h.log().count("http_request_post");
+    for (int i = 0; i < 5000 && h.hall().requests().size() < sent; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_GE(h.hall().requests().size(), sent);
+  }
 
   // Notes the data of every raising of an event from now on.
   std::vector<Json>& listen(const std::string& event) {

@@ -126,6 +126,7 @@ TEST_F(TaskWinTest, AClaimReplyOfAnEarlierAnswerIsLetGo) {
   ASSERT_EQ(claims(), 1u);
 
   answer(Json::array({task(3, 1), task(4, 2)}));
+  wait_for_hall();  // the first claim has its 500 before the route changes
   award(1000);
   show();
   h.release_replies({2});  // the second list
@@ -138,6 +139,42 @@ TEST_F(TaskWinTest, AClaimReplyOfAnEarlierAnswerIsLetGo) {
   EXPECT_FALSE(win->rows()[0]->finish_mark().is_visible());  // the open task of the second answer
   EXPECT_TRUE(win->rows()[1]->finish_mark().is_visible());
   h.hold_replies(false);
+}
+
+// Lists out of order: the answer of an earlier request that comes after a later one's is let go, so
+// that its older statuses neither replace the rows nor claim again; in order, each answer is loaded.
+TEST_F(TaskWinTest, AnEarlierListThatComesAfterALaterOneIsLetGo) {
+  h.hall().set_route("/task/award", sim::HallRoute{200, Json{{"resdata", {{"prop_award", Json::array({gold(500)})}}}}.dump()});
+  h.hold_replies(true);
+  answer(Json::array({task(1, 2), task(2, 1)}));
+  show();
+  wait_for_hall();
+  answer(Json::array({task(3, 1)}));
+  show();
+  wait_for_hall();
+  h.release_replies({2, 1});
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0], std::make_tuple(int64_t{1}, int64_t{0}, Json::array()));
+  EXPECT_EQ(win->item_count(), 1);
+  EXPECT_EQ(win->rows()[0]->task_id(), 3);
+  h.advance(1);
+  EXPECT_EQ(claims(), 0u);  // the earlier list's finished task 1 is not claimed again
+
+  // In order, the later answer replaces the earlier one.
+  answer(Json::array({task(1, 2), task(2, 1)}));
+  show();
+  wait_for_hall();
+  answer(Json::array({task(5, 1), task(6, 1)}));
+  show();
+  wait_for_hall();
+  h.release_replies({1, 2});
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[1], std::make_tuple(int64_t{2}, int64_t{1}, Json::array()));
+  EXPECT_EQ(calls[2], std::make_tuple(int64_t{2}, int64_t{0}, Json::array()));
+  EXPECT_EQ(win->rows()[0]->task_id(), 5);
+  h.hold_replies(false);
+  h.advance(1);
+  EXPECT_EQ(claims(), 0u);  // the first answer's claim step was cut short by the second answer
 }
 
 TEST_F(TaskWinTest, AFailedClaimGivesNoSummaryAndFewerTasksHideTheSurplusRows) {

@@ -83,6 +83,59 @@ TEST_F(FrameTasksTest, TaskListKeepsAllowedTasksStoresEveryGameAndAnswersTheAske
   EXPECT_EQ(results[1][2]["_game_id"], 301);
 }
 
+// Replies in any order: each reaches the caller that asked, with what that caller asked for, and the
+// frame state holds the task list that came last.
+TEST_F(FrameTasksTest, RepliesOutOfOrderReachTheirOwnCallers) {
+  std::vector<std::pair<std::string, Json>> got;
+  auto as = [&got](std::string who) {
+    return [&got, who](const Json& result) { got.emplace_back(who, result); };
+  };
+  h.hold_replies(true);
+  route("/task/list", Json{{"resdata", Json::array({task(228, 1, 1), task(301, 2, 1)})}}.dump());
+  tools().request_game_task(228, as("list 228"));
+  wait_for_hall();
+  route("/task/list", Json{{"resdata", Json::array({task(228, 3, 2)})}}.dump());
+  tools().request_game_task(0, as("list 0"));
+  route("/task/award", R"({"resdata":{"prop_award":[{"id":1,"cnt":100}]}})");
+  tools().request_task_award(3, as("award 3"), "m3");
+  wait_for_hall();
+  route("/task/award", R"({"rescode":5,"resmsg":"已领取"})");
+  tools().request_task_award(1, as("award 1"), "m1");
+  route("/prop/use", R"({"resdata":{}})");
+  tools().request_use_prop(FRAME_USER_PROP_ID::amulet, std::nullopt, as("prop"));
+  wait_for_hall();
+  ASSERT_EQ(h.pending_replies(), 5u);
+
+  const size_t toasted = toasts().size();
+  h.release_replies({5, 4, 2, 3, 1});
+  const std::vector<std::pair<std::string, Json>> expected = {
+      {"prop", 1},
+      {"award 1", 5},
+      {"list 0", Json::array({{{"_int_id", 3}}})},
+      {"award 3", {{"prop_award", Json::array({{{"id", 1}, {"cnt", 100}}})}}},
+      {"list 228", Json::array({{{"_int_id", 1}}})},
+  };
+  ASSERT_EQ(got.size(), expected.size());
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(got[i].first, expected[i].first);
+    if (got[i].second.is_array()) {
+      ASSERT_EQ(got[i].second.size(), expected[i].second.size()) << got[i].first;
+      for (size_t k = 0; k < got[i].second.size(); ++k) {
+        EXPECT_EQ(got[i].second[k]["_int_id"], expected[i].second[k]["_int_id"]) << got[i].first;
+      }
+    } else {
+      EXPECT_EQ(got[i].second, expected[i].second) << got[i].first;
+    }
+  }
+  const std::vector<std::string> shown = toasts();
+  EXPECT_EQ(std::vector<std::string>(shown.begin() + static_cast<std::ptrdiff_t>(toasted), shown.end()),
+            (std::vector<std::string>{"道具已使用成功", "已领取(5)"}));
+  // The list that came last is the one stored, though it was asked for first.
+  ASSERT_EQ(logic().get_task_data(0).size(), 2u);
+  EXPECT_EQ(logic().get_task_data(0)[0]["_int_id"], 1);
+  h.hold_replies(false);
+}
+
 TEST_F(FrameTasksTest, FailureRepliesEmptyBodiesAndBodiesThatAreNotJson) {
   struct Case {
     std::string body;

@@ -177,6 +177,29 @@ TEST_F(OwnInfoTest, AmuletIsUsedAfterTheQuestionWithTwoToasts) {
   EXPECT_TRUE(clicked());
 }
 
+// Two props used at once, their replies in the other order: each spends its own prop.
+TEST_F(OwnInfoTest, PropUsesAnsweredOutOfOrderEachSpendTheirOwnProp) {
+  for (int64_t id : {FRAME_USER_PROP_ID::amulet, FRAME_USER_PROP_ID::double_card}) {
+    h.set_prop_record(id, Json{{"id", id}, {"caption", "道具"}});
+  }
+  props({{key(FRAME_USER_PROP_ID::amulet), 2}, {key(FRAME_USER_PROP_ID::double_card), 3}});
+  frame_user_info_self& win = open();
+  route("/prop/use", R"({"resdata":{}})");
+  h.hold_replies(true);
+  for (const char* button : {"user_info_self_amulet", "user_info_self_double"}) {
+    ASSERT_TRUE(h.tap_node(button)) << button;
+    ASSERT_NE(frame().hint_win(), nullptr);
+    frame().hint_win()->press_left();
+  }
+  wait_for_hall();
+  ASSERT_EQ(h.pending_replies(), 2u);
+  h.release_replies({2, 1});
+  h.hold_replies(false);
+  EXPECT_EQ(win.amulet_count(), 1);
+  EXPECT_EQ(win.double_card_count(), 2);
+  EXPECT_EQ(toasts(), (std::vector<std::string>{"道具已使用成功", "双倍积分卡使用成功！", "道具已使用成功", "护身符使用成功！"}));
+}
+
 TEST_F(OwnInfoTest, PropTapsOfferTheShopOrDoNothingWhileActive) {
   statuses({{key(FRAME_USER_PROP_ID::double_card), 0}});
   h.set_value("get_module_mask", FRAME_MASK_MODULE::MASK_MODULE_SHOP);

@@ -1,6 +1,7 @@
 // The version answer, the hints and the suggested discard, as the server's messages drive them.
 #include <gtest/gtest.h>
 
+#include "client/src/game/button_event.h"
 #include "client/src/game/game_layer.h"
 #include "client/src/overlays/out_hint_layer.h"
 #include "tests/client/game/extras_fixture.h"
@@ -56,6 +57,21 @@ TEST_F(ButtonHandlers, TheFenZhangHintWinsOverTheBankerHint) {
   EXPECT_FALSE(s.img_banker_out_hint->is_visible());
   message(MessageType::SUB_S_HINT_POWER, Json{{"type", HINT_BANKER_OUT}});
   EXPECT_TRUE(s.img_banker_out_hint->is_visible());
+}
+
+// The server's button rights reach the table buttons before any seat map: shown by `visible`,
+// touchable by `enable`.
+TEST_F(ButtonHandlers, ButtonRightsReachTheTableButtons) {
+  const game_layer_state& s = state();
+  ASSERT_FALSE(s.isGetSeat);
+  message(MessageType::SUB_S_BUTTON_POWER, Json{{"visible", BUTTON_START | BUTTON_CHANGETABLE}, {"enable", BUTTON_START}});
+  EXPECT_TRUE(s.ptr_btn_start->is_visible());
+  EXPECT_TRUE(s.ptr_btn_start->is_touch_enabled());
+  EXPECT_TRUE(s.ptr_btn_changetable->is_visible());
+  EXPECT_FALSE(s.ptr_btn_changetable->is_touch_enabled());
+  message(MessageType::SUB_S_BUTTON_POWER, Json{{"visible", BUTTON_CHANGETABLE}, {"enable", BUTTON_CHANGETABLE}});
+  EXPECT_FALSE(s.ptr_btn_start->is_visible());
+  EXPECT_TRUE(s.ptr_btn_changetable->is_touch_enabled());
 }
 
 TEST_F(ButtonHandlers, TheSuggestedDiscardGoesToItsPanel) {

@@ -1,14 +1,17 @@
 // Pictures of the claims and the settlement over a table mid-hand, on the design screen and on a
 // 4:3 screen: the claim bar, the winning-tiles panel, the card record and the settlement window
-// for a win and a loss. Written to a folder of the process's own (its name is printed).
+// for a win and a loss. Written to a folder of the process's own (TC_PICTURE_DIR when set).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 
 #include "client/src/cards_3d_layout.h"
 #include "client/src/game/game_layer.h"
+#include "client/src/game/game_user.h"
+#include "client/src/overlays/UIHelper.h"
 #include "client/src/overlays/CardRecordLayer.h"
 #include "client/src/overlays/finish_layer.h"
 #include "client/src/overlays/ting_hint_layer.h"
@@ -36,6 +39,14 @@ class ClaimsPicture : public GameTest, public ::testing::WithParamInterface<int>
     s.table_user_seat = {0, 1, 2, 3};
     s.selfSeat = 2;
     s.isGetSeat = true;
+    game_user& users = *s.game_user;
+    for (int chair = 0; chair < 4; ++chair) {
+      const int view = UIHelper::switch_to_view_id(chair);
+      users.show_user(view, true);
+      users.set_sex(view, 100 * (chair + 1), chair, chair % 2);
+      users.set_identity(view, chair == 0 ? 0 : -1);
+    }
+    users.move_head();
     s.byte_caishen_card = 25;
     s.int_residue_cards = 61;
     cards_3d_layout& layout = get_cards_3d_layout();
@@ -55,11 +66,12 @@ class ClaimsPicture : public GameTest, public ::testing::WithParamInterface<int>
     advance(0.3);
     engine::render::Canvas canvas({width(), 750});
     canvas.draw(*engine::director().running_scene());
-    const fs::path folder = fs::temp_directory_path() / ("tc_claims_pictures_" + std::to_string(::getpid()));
+    const char* dir = std::getenv("TC_PICTURE_DIR");
+    const fs::path folder =
+        dir ? fs::path(dir) : fs::temp_directory_path() / ("tc_claims_pictures_" + std::to_string(::getpid()));
     fs::create_directories(folder);
     const fs::path file = folder / (name + "_" + std::to_string(GetParam()) + ".png");
     canvas.write_png(file.string());
-    std::printf("picture: %s\n", file.c_str());
     last = std::move(canvas);
     return file;
   }
@@ -75,6 +87,7 @@ TEST_P(ClaimsPicture, ClaimBarPanelRecordAndSettlement) {
   draw("claim_bar");
 
   get_cards_3d_layout().hideHandleSelect();
+  get_cards_3d_layout().unselectAllHandCards();
   ting_hint_layer& ting = *state().ting_hint_layer;
   ting.set_hu_card({2, 6}, {{14, 17}, {25, 20, 47}}, 5);
   ting.showUI(true, false);
@@ -102,8 +115,17 @@ TEST_P(ClaimsPicture, ClaimBarPanelRecordAndSettlement) {
   const auto corner = last.pixel(2, 2);
   EXPECT_GT(corner.a, 100);
 
+  // A lost hand: the opposite seat won on the own discard with a chow and an exposed kong.
   win.hide_layer();
+  state().win_count = 0;
   win.set_liuju(false);
+  win.init_user_item({96000, -16000, -64000, -16000}, {"\xc0\xee\xc4\xc8", "abc", "\xd5\xc5\xce\xb0", "d"},
+                     {2, 0, 0, 0}, 0, {0, 0, 0, 0});
+  win.set_hu_type(5);
+  win.set_fan_count({8, 2, 0, 0, 6});
+  win.set_score(-6);
+  win.set_show_cards({{{14, 15, 16}, HT_MJ_LEFTCHI}, {{41, 41, 41, 41}, HT_MJ_MINGGANG1}},
+                     {25, 11, 11, 22, 23, 24, 33, 34}, {0}, true);
   win.play_animation(RESULT_KIND_LOST);
   draw("settlement_loss");
   win.hide_layer();

@@ -13,10 +13,11 @@ TEST(WholeHandScenario, TheDemoPlaysAHandFromTheDealToTheNextWithNoMismatch) {
   const sim::RunReport report = runner.run();
   EXPECT_TRUE(report.ok()) << ::testing::PrintToString(report.lines());
   EXPECT_TRUE(runner.host().errors().empty()) << runner.host().errors().front();
-  // Two discards went out, by a tap and by a drag, and each echo flew no second time.
+  // Four discards went out, by a tap and by a drag in the first hand and by taps after the
+  // claims of the second, and each echo flew no second time.
   int discards = 0;
   for (const auto& m : runner.host().sent()) discards += m.id == 1001;
-  EXPECT_EQ(discards, 2);
+  EXPECT_EQ(discards, 4);
   // No error reached the host's online log.
   EXPECT_EQ(runner.host().log().count("write_online_logs"), 0u);
 }

@@ -136,13 +136,17 @@ const std::vector<Case>& cases() {
       {MessageType::SUB_S_SEND_GIFT,
        R"({"from_chair_id":1,"to_chair_id":3,"gift_id":2,"int_num":10,"from_user_id":5,"to_user_id":6})",
        {"from_user_id", "to_user_id"},
-       {{"/from_chair_id", -1}, {"/to_chair_id", 4}, {"/int_num", -1}, {"/int_num", 100000}},
+       {{"/from_chair_id", -1}, {"/to_chair_id", 4}, {"/int_num", -1}, {"/int_num", 1.5}},
        [](const Json& j) {
          auto m = S_SendGift::decode(j);
          EXPECT_EQ(m.from_chair_id, 1);
          EXPECT_EQ(m.to_chair_id, 3);
          EXPECT_EQ(m.gift_id, 2);
          EXPECT_EQ(m.int_num, 10);
+         // A gift of many copies is still a gift: the gift layer bounds what it shows.
+         Json many = j;
+         many["int_num"] = int64_t{1} << 40;
+         EXPECT_EQ(S_SendGift::decode(many).int_num, int64_t{1} << 40);
        }},
       {MessageType::SUB_S_A_HAND_CARDS, R"({"card_chair":2,"card":19})", {"card"},
        {{"/card_chair", 4}, {"/card", 49}},
@@ -622,6 +626,18 @@ TEST(GameProtocol, AbsentOptionalFieldsTakeTheirMeaning) {
   // Whole floats are integers; fractions are not.
   EXPECT_EQ(S_OutCard::decode(Json::parse(R"({"chair":1.0,"card":11})")).chair, 1);
   EXPECT_THROW(S_OutCard::decode(Json::parse(R"({"chair":1.5,"card":11})")), RuntimeError);
+}
+
+TEST(GameProtocol, GbkTextsInsideAPayloadKeepTheirBytes) {
+  // "张三" and "你好" in GBK, as the hall sends names and chat.
+  const std::string zhang = "\xd5\xc5\xc8\xfd", hello = "\xc4\xe3\xba\xc3";
+  EXPECT_EQ(decode_payload<S_GameChat>(R"({"message":")" + hello + R"("})").message, hello);
+  const auto finish = decode_payload<S_GameFinish>(
+      R"({"hand_cards":[[],[],[],[]],"winner":1,"kind":1,"banker":0,"hu_statu":0,"int_score":0,"fan":[],)"
+      R"("heap_cards":[[],[],[],[]],"show_cards":[],"king_cards":[],"name":[")" + zhang + R"("]})");
+  EXPECT_EQ(finish.name[0], zhang);
+  EXPECT_THROW(decode_payload<S_GameChat>(""), RuntimeError);
+  EXPECT_THROW(decode_payload<S_GameChat>("{\"message\":"), RuntimeError);
 }
 
 TEST(GameProtocol, NeverHandledIdsAcceptAnyPayloadAndOtherIdsAreNoServerMessages) {

@@ -179,7 +179,7 @@ TEST_F(GiftFlight, GiftsOutsideTheFiveShowNothing) {
 }
 
 TEST_F(GiftFlight, TheGiftMessageFliesBetweenTheTwoSeatPanels) {
-  auto gift = [this](int from, int to, int count) {
+  auto gift = [this](int from, int to, int64_t count) {
     message(MessageType::SUB_S_SEND_GIFT,
             Json{{"from_chair_id", from}, {"to_chair_id", to}, {"from_user_id", 100}, {"to_user_id", 200},
                  {"gift_id", 1}, {"int_num", count}});
@@ -213,6 +213,14 @@ TEST_F(GiftFlight, TheGiftMessageFliesBetweenTheTwoSeatPanels) {
   EXPECT_EQ(flights(), 0u);
   gift(0, 1, 0);  // no copies
   EXPECT_EQ(flights(), 0u);
+
+  // A gift of a hundred copies and more is kept and flies a bounded number of them.
+  state().table_user_seat = {0, 1, 2, 3};
+  for (int64_t count : {int64_t{100}, int64_t{1} << 40}) {
+    gift(0, 3, count);
+    EXPECT_EQ(flights(), static_cast<size_t>(gift_play::kMostFlights)) << count;
+    advance(5);
+  }
 }
 
 }  // namespace

@@ -95,13 +95,18 @@ TEST(TileModel, GiverOutsideTheFourPositions) {
   m.setCards(U::down, K::hand, CardList{31, 31, 12});
   m.setCards(U::left, K::out, CardList{31});
   // A claim of a discard names whose discard it is; a bad giver changes nothing.
-  for (std::optional<int> giver : {std::optional<int>(-1), std::optional<int>(0), std::optional<int>(5),
-                                   std::optional<int>()}) {
+  for (std::optional<int> giver : {std::optional<int>(-1), std::optional<int>(0), std::optional<int>(5)}) {
     EXPECT_THROW(m.handle(U::down, giver, H::b_peng, 31), engine::RuntimeError);
   }
   EXPECT_EQ(m.getCards(U::down, K::hand), (CardList{31, 31, 12}));
   EXPECT_EQ(m.getCards(U::left, K::out), (CardList{31}));
   EXPECT_TRUE(m.getHeaps(U::down).empty());
+  // Without a giver the claim takes no discard: the hand gives its tiles and the meld has no giver.
+  m.handle(U::down, std::nullopt, H::b_peng, 31);
+  EXPECT_EQ(m.getCards(U::down, K::hand), (CardList{12}));
+  EXPECT_EQ(m.getCards(U::left, K::out), (CardList{31}));
+  EXPECT_EQ(m.getHeaps(U::down), (HeapList{{H::b_peng, 31, -1}}));
+  m.setHeaps(U::down, {});
 
   // A concealed kong keeps whatever giver it was given, none included.
   m.setCards(U::down, K::hand, CardList{12, 12, 12, 12, 12, 12, 12, 12});

@@ -134,8 +134,9 @@ void frame_task_win::show_task(std::optional<int64_t> game_id, Callback callback
   m_is_change_zorder = is_change_zorder.value_or(true);
   m_gameid = *game_id;
   std::weak_ptr<engine::Node> alive = weak_from_this();
-  get_frame_tools().request_game_task(*game_id, [this, alive](const engine::Json& answer) {
-    if (!alive.expired()) load_answer(answer);
+  const uint64_t request = ++m_request;
+  get_frame_tools().request_game_task(*game_id, [this, alive, request](const engine::Json& answer) {
+    if (!alive.expired()) load_answer(request, answer);
   });
 }
 
@@ -147,7 +148,9 @@ engine::Vec2 frame_task_win::shown_place(size_t n) const {
   return {kRowHalfWidth, kRowHeight * (static_cast<double>(n) - 0.5)};
 }
 
-void frame_task_win::load_answer(const engine::Json& answer) {
+void frame_task_win::load_answer(uint64_t request, const engine::Json& answer) {
+  if (request < m_request_loaded) return;
+  m_request_loaded = request;
   const engine::Json none = engine::Json::array();
   if (!answer.is_array() || answer.empty()) {
     if (m_callback) m_callback(0, 0, none);

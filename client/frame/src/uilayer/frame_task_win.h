@@ -88,7 +88,7 @@ class frame_task_win : public frame_window {
   int64_t game_id() const { return m_gameid; }
 
  private:
-  void load_answer(const engine::Json& answer);
+  void load_answer(uint64_t request, const engine::Json& answer);
   void claim_all();
   void on_claim(size_t row, uint64_t answer, const engine::Json& reply);
   engine::Vec2 hidden_place(size_t n) const;
@@ -101,6 +101,11 @@ class frame_task_win : public frame_window {
   // Counts the answers loaded; a claim reply carries the one whose claims it answers, and a reply
   // to an earlier answer's claim is let go.
   uint64_t m_answer = 0;
+  // Counts the task-list requests sent, and names the newest one whose answer came: the answer of an
+  // earlier request that comes after it is let go, so that older statuses do not replace newer ones
+  // (nor claim again what was claimed).
+  uint64_t m_request = 0;
+  uint64_t m_request_loaded = 0;
   engine::Json m_award_data = engine::Json::array();
   Callback m_callback;
   bool m_is_change_zorder = true;
