@@ -260,6 +260,35 @@ TEST_F(Backgrounds, APurchaseReplyToastsAndAnOwnedSkinIsSelectedAndSaved) {
   }
 }
 
+// The reply comes by message order only: the chooser may have been closed meanwhile, and two
+// purchases may be answered in the other order.
+TEST_F(Backgrounds, AReplyAfterTheChooserClosedStillSelectsTheSkin) {
+  background_layer& c = chooser();
+  ingots(30);
+  page_to(3);
+  tap(*c.lock_button());
+  page_to(5);
+  tap(*c.lock_button());
+  ASSERT_EQ(sent(MessageType::SUB_C_BUY_MID_AUTUMN).size(), 2u);
+  tap(*c.close_button());
+  ASSERT_FALSE(c.is_visible());
+
+  reply(0, 5);
+  reply(1, 3);
+  EXPECT_FALSE(c.is_visible());
+  EXPECT_TRUE(c.is_owned(3) && c.is_owned(5));
+  EXPECT_EQ(state().m_nSelectBackground, 3);  // the reply that came last
+  EXPECT_EQ(saved(), "3");
+  EXPECT_EQ(state().m_pImgLogo->picture().name(), "logo_4.png");
+  game_layer::showSetBackgroundLayer();
+  EXPECT_EQ(c.current_index(), 5);
+  EXPECT_FALSE(c.lock_mask()->is_visible());
+  EXPECT_FALSE(c.tick()->is_visible());
+  c.onSwitchBackground(false);
+  c.onSwitchBackground(false);
+  EXPECT_TRUE(c.tick()->is_visible());
+}
+
 TEST_F(Backgrounds, TheFestivalRunsFromItsFirstDayToItsLastBothIncluded) {
   const std::pair<int, bool> days[] = {{20220126, false}, {20220127, true}, {20220210, true},
                                        {20220216, true},  {20220217, false}, {20230201, false}};
