@@ -83,12 +83,17 @@ class dom_builder {
 
 // The event reader builds the value: it reads exactly what the library's parser reads, several
 // times faster (payloads, host texts and resource files all come through here).
-std::optional<Json> try_parse(std::string_view text) {
+namespace {
+std::optional<Json> build(std::string_view text, HighBytes high) {
   Json v;
   dom_builder builder(v);
-  if (!scan(text, builder)) return std::nullopt;
+  if (!scan(text, builder, high)) return std::nullopt;
   return v;
 }
+}  // namespace
+
+std::optional<Json> try_parse(std::string_view text) { return build(text, HighBytes::utf8); }
+std::optional<Json> try_parse_bytes(std::string_view text) { return build(text, HighBytes::raw); }
 
 Json parse(std::string_view text, std::string_view what) {
   std::optional<Json> v = try_parse(text);

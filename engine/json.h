@@ -21,6 +21,9 @@ namespace json {
 Json parse(std::string_view text, std::string_view what = "json");
 // Parses a text; nullopt when it is not valid JSON.
 std::optional<Json> try_parse(std::string_view text);
+// As try_parse, but a string's bytes from 0x80 up are kept as they are, UTF-8 or not (GBK inside
+// the strings of a host's text); the value then holds them as its strings' bytes.
+std::optional<Json> try_parse_bytes(std::string_view text);
 // Compact text of a value (UTF-8 kept as is).
 std::string dump(const Json& value);
 

@@ -34,11 +34,15 @@ double to_double(std::string_view text, std::string& buffer);
 
 }  // namespace scan_detail
 
+// How a string's bytes from 0x80 up are read: checked as UTF-8, or taken as they are (host texts
+// that carry GBK inside their strings).
+enum class HighBytes { utf8, raw };
+
 template <class Handler>
 class Scanner {
  public:
-  Scanner(std::string_view text, Handler& handler)
-      : p_(text.data()), end_(text.data() + text.size()), handler_(handler) {}
+  Scanner(std::string_view text, Handler& handler, HighBytes high = HighBytes::utf8)
+      : p_(text.data()), end_(text.data() + text.size()), handler_(handler), high_(high) {}
 
   bool run() {
     if (end_ - p_ >= 3 && static_cast<unsigned char>(p_[0]) == 0xEF) {
@@ -151,7 +155,7 @@ class Scanner {
         run = p_;
         continue;
       }
-      if (c < 0x80) {
+      if (c < 0x80 || high_ == HighBytes::raw) {
         ++p_;
         continue;
       }
@@ -248,13 +252,14 @@ class Scanner {
   const char* p_;
   const char* end_;
   Handler& handler_;
+  const HighBytes high_;
   std::string text_;  // the string (or number) just read
 };
 
 // Reads `text` into the handler; false when the text is not JSON or the handler stopped.
 template <class Handler>
-bool scan(std::string_view text, Handler& handler) {
-  return Scanner<Handler>(text, handler).run();
+bool scan(std::string_view text, Handler& handler, HighBytes high = HighBytes::utf8) {
+  return Scanner<Handler>(text, handler, high).run();
 }
 
 }  // namespace engine::json

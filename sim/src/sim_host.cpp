@@ -281,8 +281,15 @@ int SimHost::chair_of_view(int view) const {
 
 std::string SimHost::record_text(const Json& record, bool gbk_nickname) const {
   if (!record.is_object()) return "";
-  // The hall's records carry the nickname in GBK.
-  return text::json_text_with_gbk(record, [gbk_nickname](const std::string& at) { return gbk_nickname && at == "/nickname"; });
+  RecordText& last = record_texts_[&record];
+  if (last.text.empty() || last.gbk_nickname != gbk_nickname || last.record != record) {
+    // The hall's records carry the nickname in GBK.
+    last.text =
+        text::json_text_with_gbk(record, [gbk_nickname](const std::string& at) { return gbk_nickname && at == "/nickname"; });
+    last.record = record;
+    last.gbk_nickname = gbk_nickname;
+  }
+  return last.text;
 }
 
 std::string SimHost::user_text(int chair) const {

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
-#include <memory>
 
 #include "engine/error.h"
 #include "engine/json.h"
@@ -24,13 +23,33 @@ std::size_t utf8_length(unsigned char lead) {
 
 // Runs iconv over the whole input; `on_bad` decides what replaces an unconvertible sequence and
 // how many input bytes it covers.
-template <class OnBad>
-std::string convert(const char* to, const char* from, std::string_view in, OnBad on_bad) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) {
-    throw engine::RuntimeError(std::string("iconv cannot convert ") + from + " to " + to);
+// An iconv descriptor opened once for each thread and direction (opening one costs more than a
+// short conversion) and put back to its first state before each use.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : to_(to), from_(from), cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (valid()) iconv_close(cd_);
   }
-  std::unique_ptr<void, int (*)(iconv_t)> closer(cd, iconv_close);
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  iconv_t get() {
+    if (!valid()) throw engine::RuntimeError(std::string("iconv cannot convert ") + from_ + " to " + to_);
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    return cd_;
+  }
+
+ private:
+  bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  const char* to_;
+  const char* from_;
+  iconv_t cd_;
+};
+
+template <class OnBad>
+std::string convert(Converter& converter, std::string_view in, OnBad on_bad) {
+  iconv_t cd = converter.get();
   std::string out;
   char buffer[256];
   char* src = const_cast<char*>(in.data());
@@ -55,12 +74,14 @@ std::string convert(const char* to, const char* from, std::string_view in, OnBad
 }  // namespace
 
 std::string gbk_to_utf8(std::string_view gbk) {
-  return convert("UTF-8", "GBK", gbk,
+  thread_local Converter converter("UTF-8", "GBK");
+  return convert(converter, gbk,
                  [](unsigned char) { return std::pair<const char*, std::size_t>("\xEF\xBF\xBD", 1); });
 }
 
 std::string utf8_to_gbk(std::string_view utf8) {
-  return convert("GBK", "UTF-8", utf8, [](unsigned char lead) {
+  thread_local Converter converter("GBK", "UTF-8");
+  return convert(converter, utf8, [](unsigned char lead) {
     return std::pair<const char*, std::size_t>("?", utf8_length(lead));
   });
 }

@@ -151,4 +151,22 @@ TEST(JsonScan, MangledTextsAreReadAsTheLibraryReadsThem) {
   EXPECT_GT(accepted, 300);
 }
 
+// A host's text with GBK inside its strings: the bytes are kept as they are, and the grammar is
+// what it is for any other text.
+TEST(JsonScan, RawHighBytesAreCarriedThroughStringsAndKeysOnly) {
+  using engine::json::try_parse;
+  using engine::json::try_parse_bytes;
+  for (const char* t : {"{\"a\":[1,\"caf\xc3\xa9\"]}", "\"\\u4e2d\"", "[1,]", "\xef\xbb\xbf{}", "{\"k\":\"\\uD83D\"}"}) {
+    EXPECT_EQ(try_parse_bytes(t), try_parse(t)) << t;
+  }
+  const auto v = try_parse_bytes("{\"\xb1\xea\":\"\xd5\xc5\xff\",\"b\":[\"\xc3\"],\"c\":\"\x95\\\\\"}");
+  ASSERT_TRUE(v);
+  EXPECT_EQ((*v)["\xb1\xea"], "\xd5\xc5\xff");
+  EXPECT_EQ((*v)["b"][0], "\xc3");
+  EXPECT_EQ((*v)["c"], "\x95\\");  // a GBK trail byte that is a backslash starts an escape, as in any text
+  for (const char* t : {"[1,\xff]", "{\"a\":\"\xd5\"", "\xff{}", "\"\xd5\\\"", "{\"a\":\"\xd5\"} \xd5"}) {
+    EXPECT_FALSE(try_parse_bytes(t)) << t;
+  }
+}
+
 }  // namespace

@@ -17,7 +17,7 @@ inline Art flow_art() {
                           {"out_hint_2.png", 20, 20, "✓"},
                           {"out_hint_3.png", 80, 20, "不再提示"}}});
   // The ready countdown's badge.
-  art.atlases.push_back({"resources/finish.plist", {{"finish_time.png", 90, 60, ""}}});
+  art.atlases.push_back({"resources/finish.plist", {{"finish_time.png", 90, 60, " "}}});
   // The win's strike and flash, frame by frame.
   AtlasFrames flash{"resources/flash.plist", {}};
   for (int n = 1; n <= 12; ++n) flash.frames.push_back({"FX_SD_" + std::to_string(n) + ".png", 120, 240, "闪" + std::to_string(n)});

@@ -37,11 +37,34 @@ const Record& frame_game_data() {
   return r;
 }
 
-Record merge_record(const Record& templ, const std::optional<std::string>& text, std::string_view what,
-                    const NicknameConverter& convert_nickname) {
-  if (!text || text->empty()) return templ;
+namespace {
+// The host's text as an object; no text or an empty one is none.
+std::optional<Record> sent_object(const std::optional<std::string>& text, std::string_view what) {
+  if (!text || text->empty()) return std::nullopt;
   Record sent = game_tools::decode(*text, what);
   if (!sent.is_object()) throw engine::RuntimeError(std::string(what) + ": not a JSON object");
+  return sent;
+}
+}  // namespace
+
+engine::Json record_field(const Record& templ, const std::optional<std::string>& text, std::string_view what,
+                          std::string_view key, const NicknameConverter& convert_nickname) {
+  const std::optional<Record> sent = sent_object(text, what);
+  if (sent) {
+    auto it = sent->find(key);
+    if (it != sent->end()) {
+      if (convert_nickname && key == "nickname" && it->is_string()) return convert_nickname(it->get<std::string>());
+      return *it;
+    }
+  }
+  return engine::json::get(templ, key);
+}
+
+Record merge_record(const Record& templ, const std::optional<std::string>& text, std::string_view what,
+                    const NicknameConverter& convert_nickname) {
+  std::optional<Record> got = sent_object(text, what);
+  if (!got) return templ;
+  Record& sent = *got;
   if (convert_nickname) {
     auto it = sent.find("nickname");
     if (it != sent.end() && it->is_string()) *it = convert_nickname(it->get<std::string>());
@@ -50,7 +73,7 @@ Record merge_record(const Record& templ, const std::optional<std::string>& text,
   // copies little (the record is asked for at every discard, for the voice).
   auto& record = sent.get_ref<Record::object_t&>();
   for (const auto& [key, value] : templ.items()) record.try_emplace(key, value);
-  return sent;
+  return std::move(sent);
 }
 
 }  // namespace client

@@ -31,4 +31,10 @@ using NicknameConverter = std::function<std::string(const std::string&)>;
 Record merge_record(const Record& templ, const std::optional<std::string>& text, std::string_view what,
                     const NicknameConverter& convert_nickname = nullptr);
 
+// The value under `key` of the record merge_record makes, without making the record (one field read
+// at every discard): the same errors, the host's value where its object holds the key, else the
+// template's, else null.
+engine::Json record_field(const Record& templ, const std::optional<std::string>& text, std::string_view what,
+                          std::string_view key, const NicknameConverter& convert_nickname = nullptr);
+
 }  // namespace client

@@ -183,6 +183,11 @@ Record frame_tools::get_user_data(int64_t chair) const {
                       [this](const std::string& s) { return gbk_to_utf8(s); });
 }
 
+engine::Json frame_tools::get_user_field(int64_t chair, std::string_view key) const {
+  return record_field(frame_user_data(), NEED(get_user_data, narrow(chair, "chair")), "user record", key,
+                      [this](const std::string& s) { return gbk_to_utf8(s); });
+}
+
 Record frame_tools::get_user_data_by_user_id(int64_t user_id) const {
   return merge_record(frame_user_data(), NEED(get_user_data_by_user_id, user_id), "user record",
                       [this](const std::string& s) { return gbk_to_utf8(s); });

@@ -104,6 +104,8 @@ class frame_tools {
 
   Record get_room_data() const;
   Record get_user_data(int64_t chair) const;
+  // One field of get_user_data(chair), the record not made.
+  engine::Json get_user_field(int64_t chair, std::string_view key) const;
   Record get_user_data_by_user_id(int64_t user_id) const;
   Record get_self_user_data() const;
   Record get_game_data() const;

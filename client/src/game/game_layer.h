@@ -202,6 +202,7 @@ struct game_layer_state {
   std::shared_ptr<engine::ImageView> time_bg, img_wifi, img_battery, img_battery_bar;
   std::shared_ptr<engine::Label> label_time;
   double clock_timer = 1;  // time gathered towards the next battery and network refresh
+  double clock_wait = 0;   // time until the table clock reads the host's clock again
 
   // Gold tile.
   std::shared_ptr<engine::Node> caishen_layer;

@@ -67,6 +67,7 @@ std::string two_digits(int64_t n) {
 // The local clock as the host gives it (the local clock without the host).
 struct local_time {
   int64_t year = 0, month = 0, day = 0, week = 0, hour = 0, minute = 0;
+  std::optional<int64_t> millisecond;  // within the second, where the clock gives it
 };
 std::optional<local_time> now() {
   const Json t = get_frame_tools().get_current_time();
@@ -78,6 +79,7 @@ std::optional<local_time> now() {
   out.week = engine::json::get_int(t, "week");
   out.hour = engine::json::get_int(t, "hour");
   out.minute = engine::json::get_int(t, "minute");
+  if (const engine::Json& ms = engine::json::get(t, "millisecond"); !ms.is_null()) out.millisecond = engine::json::as_int(ms);
   if (out.year <= 0) return std::nullopt;
   return out;
 }
@@ -267,14 +269,23 @@ void game_layer::init_game_time(VisibleSize size) {
   }
 
   s.clock_timer = 1;
+  s.clock_wait = 0;
   layer()->schedule([](double dt) { update_table_clock(dt); }, "game_layer.table_clock");
 }
 
 void game_layer::update_table_clock(double dt) {
   game_layer_state& s = st();
-  const std::optional<local_time> t = now();
-  if (!t) return;
-  if (s.label_time) s.label_time->set_string(two_digits(t->hour) + ":" + two_digits(t->minute));
+  // The shown hour and minute change only with the clock's second: a clock that gives its
+  // milliseconds is read again at its next whole second (a reading just short of it is taken again
+  // the frame after), not at every frame; one without them at every frame.
+  s.clock_wait -= dt;
+  if (s.clock_wait <= 0) {
+    const std::optional<local_time> t = now();
+    if (!t) return;
+    if (s.label_time) s.label_time->set_string(two_digits(t->hour) + ":" + two_digits(t->minute));
+    const int64_t ms = t->millisecond.value_or(1000);
+    s.clock_wait = ms >= 0 && ms < 1000 ? (1000 - ms) / 1000.0 : 0;
+  }
   s.clock_timer += dt;
   if (s.clock_timer > 1) {
     s.clock_timer = 0;

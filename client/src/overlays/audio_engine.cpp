@@ -59,8 +59,7 @@ void audio_engine::playCardVoice(int64_t id, int64_t chair) {
     return;
   }
   // A chair without a player reads as the default record, a woman's voice.
-  Record user = get_frame_tools().get_user_data(chair);
-  auto sex = engine::json::as_int(engine::json::get(user, "sex"));
+  auto sex = engine::json::as_int(get_frame_tools().get_user_field(chair, "sex"));
   if (!sex) return;
   if (*sex == 0) {
     play("nv/" + std::to_string(id) + ".mp3");

@@ -207,7 +207,7 @@ void finish_layer::init(VisibleSize size) {
 
   for (int i = 0; i < GAME_PLAYER; ++i) {
     auto row = CUserInfoItem::create(size);
-    row->set_position(-110, -20 - 70 * i);
+    row->set_position(-110, -12 - 70 * i);
     back_ground->add_child(row, 200);
     row->initIndex(i + 1);
     table_user_item[static_cast<size_t>(i)] = row;

@@ -284,6 +284,14 @@ class SimHost {
 
   Json room_ = Json::object();
   std::map<int, Json> players_;
+  // The last text made of each record the host keeps, with the record it was made of: a record
+  // asked for again unchanged (a user's at every discard, for the voice) is not written again.
+  struct RecordText {
+    Json record;
+    bool gbk_nickname = false;
+    std::string text;
+  };
+  mutable std::map<const Json*, RecordText> record_texts_;
   int self_chair_ = -1;
   int game_status_ = 0;
   std::map<std::string, Json> values_;

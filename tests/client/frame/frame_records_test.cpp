@@ -80,3 +80,22 @@ TEST(HostRecords, TextThatIsNotAJsonObjectRaisesTheRuntimeError) {
         << text;
   }
 }
+
+TEST(HostRecords, OneFieldIsTheMergedRecordsFieldWithTheSameErrors) {
+  const std::optional<std::string> texts[] = {std::nullopt, std::string(), std::string(R"({"sex":1,"gold":5})"),
+                                              std::string(R"({"sex":null,"extra":[1]})"),
+                                              std::string("{\"nickname\":\"\xd5\xc5\",\"sex\":0}")};
+  for (const auto& text : texts) {
+    FakeGbk gbk;
+    const Record whole = client::merge_record(client::frame_user_data(), text, "user", gbk.fn());
+    for (const char* key : {"sex", "gold", "nickname", "extra", "absent"}) {
+      const Json want = whole.contains(key) ? whole[key] : Json();
+      EXPECT_EQ(client::record_field(client::frame_user_data(), text, "user", key, gbk.fn()), want)
+          << text.value_or("(none)") << " " << key;
+    }
+  }
+  for (const char* text : {"{", "[1,2]", "null"}) {
+    EXPECT_THROW(client::record_field(client::frame_user_data(), std::string(text), "user", "sex"), engine::RuntimeError)
+        << text;
+  }
+}

@@ -87,6 +87,7 @@ TEST_P(ClaimsPicture, ClaimBarPanelRecordAndSettlement) {
   draw("claim_bar");
 
   get_cards_3d_layout().hideHandleSelect();
+  get_cards_3d_layout().unselectAllHandCards();
   ting_hint_layer& ting = *state().ting_hint_layer;
   ting.set_hu_card({2, 6}, {{14, 17}, {25, 20, 47}}, 5);
   ting.showUI(true, false);
@@ -114,8 +115,17 @@ TEST_P(ClaimsPicture, ClaimBarPanelRecordAndSettlement) {
   const auto corner = last.pixel(2, 2);
   EXPECT_GT(corner.a, 100);
 
+  // A lost hand: the opposite seat won on the own discard with a chow and an exposed kong.
   win.hide_layer();
+  state().win_count = 0;
   win.set_liuju(false);
+  win.init_user_item({96000, -16000, -64000, -16000}, {"\xc0\xee\xc4\xc8", "abc", "\xd5\xc5\xce\xb0", "d"},
+                     {2, 0, 0, 0}, 0, {0, 0, 0, 0});
+  win.set_hu_type(5);
+  win.set_fan_count({8, 2, 0, 0, 6});
+  win.set_score(-6);
+  win.set_show_cards({{{14, 15, 16}, HT_MJ_LEFTCHI}, {{41, 41, 41, 41}, HT_MJ_MINGGANG1}},
+                     {25, 11, 11, 22, 23, 24, 33, 34}, {0}, true);
   win.play_animation(RESULT_KIND_LOST);
   draw("settlement_loss");
   win.hide_layer();
