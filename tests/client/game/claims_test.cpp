@@ -326,6 +326,42 @@ TEST_F(Claims, ClearingTheTableDuringTheWinSequenceEndsIt) {
   advance(2);
   EXPECT_EQ(played("shudian.mp3") + played("huandian.mp3"), 0u);
   EXPECT_TRUE(layout().getLastVisibleCardInfo(U::right, LayoutCardsType::out));
+
+  // A win sequence still running when the client is unloaded goes with the table.
+  message(MessageType::SUB_S_HU_RESULT,
+          Json{{"chair_to", 3}, {"chair_from", 1}, {"cards", {{}, {}, {}, {11, 12, 13, 14, 15, 16, 21, 22, 23, 31, 32, 33, 27}}},
+               {"eye_card", 27}});
+  advance(0.5);
+  h->unload_client();
+  clear_sounds();
+  h->advance(2);
+  EXPECT_EQ(played("huandian.mp3"), 0u);
+}
+
+// Offers out of order: a later offer replaces the earlier one, so the answer carries its from and
+// to; a bar that the win took away answers nothing when its place is tapped.
+TEST_F(Claims, TheLastOfferShapesTheAnswerAndABarTakenAwaySendsNothing) {
+  deal({11, 12, 13, 15, 15, 15, 16, 16, 23, 23, 23, 23, 31});
+  offer(16, HT_MJ_PENG);
+  message(MessageType::SUB_S_OPERATION,
+          Json{{"card", 15}, {"handle_type", HT_MJ_MINGGANG1}, {"from", 33}, {"to", 44}, {"gang", Json::array()}});
+  EXPECT_EQ(buttons(), (std::vector<int>{B::Pass, B::Gang}));
+  tap(*bar().getButton(B::Gang));
+  EXPECT_EQ(answer(), (Json{{"card", 15}, {"handle_type", HT_MJ_MINGGANG1}, {"from", 33}, {"to", 44}}));
+
+  offer(16, HT_MJ_PENG | HT_MJ_HU);
+  engine::Button& pass = *bar().getButton(B::Pass);
+  const engine::Vec2 at = pass.convert_to_world_space_ar({0, 0});
+  const size_t sent_before = h->sent().size();
+  message(MessageType::SUB_S_HU_RESULT,
+          Json{{"chair_to", 0}, {"chair_from", 1}, {"cards", {{11, 12, 13, 14, 15, 16, 21, 22, 23, 31, 32, 33, 16}, {}, {}, {}}},
+               {"eye_card", 16}, {"hu_type", 0}});
+  EXPECT_FALSE(bar().is_visible());
+  h->tap(at.x, at.y);
+  h->pump();
+  for (size_t i = sent_before; i < h->sent().size(); ++i) {
+    EXPECT_NE(h->sent()[i].id, to_id(MessageType::SUB_C_OPERATION));
+  }
 }
 
 TEST_F(Claims, ResultsBeforeTheSeatMapAreDroppedButAnOfferShows) {
