@@ -1,8 +1,9 @@
 // Pictures of the background chooser, the festival offer and the win-streak window over the table,
 // on the design screen and on a 4:3 screen. Each overlay stands wholly inside the screen; the
-// pictures are written to a folder of the process's own for a look.
+// pictures are written to a folder of the process's own (TC_PICTURE_DIR when set) for a look.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -27,7 +28,9 @@ class ExtrasPicture : public ExtrasTest, public ::testing::WithParamInterface<in
     advance(0.3);
     engine::render::Canvas canvas({static_cast<double>(GetParam()), 750});
     canvas.draw(*engine::director().running_scene());
-    const fs::path folder = fs::temp_directory_path() / ("tc_extras_pictures_" + std::to_string(::getpid()));
+    const char* dir = std::getenv("TC_PICTURE_DIR");
+    const fs::path folder =
+        dir ? fs::path(dir) : fs::temp_directory_path() / ("tc_extras_pictures_" + std::to_string(::getpid()));
     fs::create_directories(folder);
     canvas.write_png((folder / (name + "_" + std::to_string(GetParam()) + ".png")).string());
   }
