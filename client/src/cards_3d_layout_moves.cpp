@@ -233,8 +233,11 @@ void cards_3d_layout::handle(int seat, std::optional<int> giver, int handle_type
 
 void cards_3d_layout::setDarkCardValue(std::optional<int> value) {
   insertLog("setDarkCardValue", [&] { return engine::Json::array({value ? engine::Json(*value) : engine::Json(nullptr)}); });
-  _dark_card_value = value;
   if (_self_controller) _self_controller->setDarkCardValue(value);
+  // Every pile is drawn with the dark value it holds: the same value again redraws nothing new (a
+  // tap on the drawn tile sets the value its draw set).
+  if (value == _dark_card_value) return;
+  _dark_card_value = value;
   static constexpr int kOrder[] = {UserIndex::down, UserIndex::up, UserIndex::left, UserIndex::right};
   for (int pile : {LayoutCardsType::out, LayoutCardsType::heap, LayoutCardsType::hua}) {
     for (int seat : kOrder) refreshLayout(seat, pile);
