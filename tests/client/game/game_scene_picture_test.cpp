@@ -128,6 +128,17 @@ class ScenePicture : public GameTest, public ::testing::WithParamInterface<Shot>
   }
 };
 
+// A bitmap label's glyphs: its box less the font's line spacing above and below.
+Rect glyph_box(const engine::LabelBMFont& label) {
+  Rect box = label.world_bounding_box();
+  const auto& font = label.font();
+  if (!font || font->line_height <= 0) return box;
+  const double inset = box.size.height * (1 - font->size / font->line_height) / 2;
+  box.origin.y += inset;
+  box.size.height -= 2 * inset;
+  return box;
+}
+
 // The pairs that may touch: a panel's marks lie on the panel, the gold tile on its plate.
 bool may_overlap(const std::string& a, const std::string& b) {
   auto view_of = [](const std::string& n) { return n.back(); };
@@ -155,6 +166,19 @@ TEST_P(ScenePicture, EveryWidgetRestsInsideTheScreenAndClearOfTheOthers) {
       if (may_overlap(list[i].first, list[j].first)) continue;
       EXPECT_FALSE(list[i].second->world_bounding_box().intersects(list[j].second->world_bounding_box()))
           << list[i].first << " covers " << list[j].first;
+    }
+  }
+
+  // On each panel the flower counter reads below the gold plate and its amount.
+  for (int view = 1; view <= 4; ++view) {
+    const auto i = static_cast<size_t>(view - 1);
+    const auto& counter = *users().player_hua_bg()[i];
+    const frame_user_head& head = *users().player_heads()[i];
+    if (!counter.is_visible_in_tree() || head.gold_bg() == nullptr) continue;
+    const Rect plate = head.gold_bg()->world_bounding_box(), amount = glyph_box(*head.gold_label());
+    for (const Rect& part : {counter.world_bounding_box(), glyph_box(*users().player_hua_label()[i])}) {
+      EXPECT_FALSE(part.intersects(plate)) << "flowers " << view << " covers the gold plate";
+      EXPECT_FALSE(part.intersects(amount)) << "flowers " << view << " covers the gold amount";
     }
   }
 
