@@ -62,9 +62,10 @@ inline Art scene_art() {
   add("btn_open_jpq.png", 70, 70, "记牌");
   // Seat panels.
   add("changeSeat.png", 90, 90, "换座");
-  // The gold plate is tall enough to hold the gold amount, which stands above its anchor; the
-  // flower counter's plate is low enough to stay under the amount, the count hanging from it.
-  add("user_head_gold_bg.png", 110, 40);
+  // The gold plate is tall enough to hold the gold amount, which stands above its anchor, and
+  // narrow enough that the own panel stays clear of the own hand's first tile on a 4:3 screen;
+  // the flower counter's plate is low enough to stay under the amount, the count hanging from it.
+  add("user_head_gold_bg.png", 70, 40);
   add("finish.png", 80, 80);
   add("hua_bg.png", 64, 16);
   add("banker.png", 36, 36, "庄");
