@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/sound.h"
+
 namespace fuzz {
 
 using engine::Json;
@@ -19,6 +21,9 @@ void seat_table(sim::SimHost& h) {
 }
 
 FuzzTable::FuzzTable(const std::function<void(sim::SimHost&)>& before_load, double frame_seconds) {
+  // The sound backend outlives tables with its record of requests: each input starts with none,
+  // so that libFuzzer's leak check after an input sees only what that input kept.
+  engine::SoundEngine::instance().reset();
   sim::HostOptions options;
   options.frame_seconds = frame_seconds;
   host_ = std::make_unique<sim::SimHost>(options);
