@@ -3,10 +3,7 @@
 // it should not cover. The pictures go to a folder of the process's own (TC_PICTURE_DIR when set).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/director.h"
@@ -24,7 +21,6 @@
 namespace client::testing {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Rect;
 using engine::Vec2;
 
@@ -160,10 +156,7 @@ TEST_P(ScenePicture, EveryWidgetRestsInsideTheScreenAndClearOfTheOthers) {
 
   engine::render::Canvas canvas({W, H});
   canvas.draw(*engine::director().running_scene());
-  const char* dir = std::getenv("TC_PICTURE_DIR");
-  const fs::path folder = dir ? fs::path(dir) : fs::temp_directory_path() / ("tc_scene_" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  canvas.write_png((folder / ("table_scene_" + std::string(shot.mid_hand ? "midhand_" : "waiting_") +
+  canvas.write_png((picture_folder() / ("table_scene_" + std::string(shot.mid_hand ? "midhand_" : "waiting_") +
                               std::to_string(static_cast<int>(W)) + "x750.png"))
                        .string());
 }
