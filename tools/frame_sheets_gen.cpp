@@ -298,6 +298,8 @@ std::vector<File> files() {
       {"../7000/products/small/bg.png", 200, 240},
       {"../7000/products/big/guide_btn.png", 220, 80},
       {"../7000/products/big/img_broke.png", 300, 200},
+      // The settlement's report button: a captioned button like its namesake in the report atlas.
+      {"frame/image/frame_report_btn.png", 70, 70},
   };
   for (int frame = 3000; frame <= 3010; ++frame) list.push_back({"../5000/prop_" + std::to_string(frame) + ".png", 120, 120});
   for (int id = 2001; id <= 2003; ++id) list.push_back({"../7000/products/big/big_" + std::to_string(id) + ".png", 420, 300});

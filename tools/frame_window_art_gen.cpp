@@ -91,7 +91,6 @@ std::vector<Picture> pictures() {
       {"frame/image/frame_report_win/frame_report_win.png", 700, 520, paper},
       {"frame/image/frame_exit_win/frame_exit_bg.png", 680, 480, paper},
       {"frame/image/frame_exit_win/frame_exit_hot.png", 56, 56, button},
-      {"frame/image/frame_report_btn.png", 70, 70, button},
   };
   for (int i = 0; i < 5; ++i) {
     list.push_back({"frame/hudongbiaoqing/move_img/" + std::to_string(i) + ".png", 100, 100, button});

@@ -51,13 +51,20 @@ inline constexpr double kSideOutOffset = 377.5 - 40;  // side discards' fixed di
 inline constexpr int kOutPerRow = 9, kOutRows = 4;    // 36 discards
 inline constexpr int kHuaPerRow = 5, kHuaRows = 3;    // 15 flowers
 inline constexpr int kMelds = 5, kHandMax = 17;
-inline constexpr double kOutNearUp = 155;    // first discard row of the top seat
+inline constexpr double kOutNearUp = 180;    // first discard row of the top seat, past the side piles
 inline constexpr double kOutNearDown = 180;  // the own first row, clear of the clock's lower edge
-inline constexpr double kOutNearSide = 195;    // first discard column of the side seats
-// The side seats stand in far enough that their near melds stay on a 4:3 screen.
-inline constexpr double kHandDepthSide = 410, kHandDepthUp = 440, kHandDepthDown = 470;
-inline constexpr double kHuaAlong = 190, kHuaNear = 200;  // the flower corner at the seat's right
-inline constexpr double kHuaSize = 0.8;                    // flowers are drawn smaller than discards
+// The side seats' discards stand near the clock and their rows of melds and hand near the
+// discards: on a 4:3 screen the table is cut at both sides while the seat panels keep their
+// places at the screen's edges, and the rows must stay clear of them there.
+inline constexpr double kOutNearSide = 152;    // first discard column of the side seats
+inline constexpr double kHandDepthSide = 355, kHandDepthUp = 440, kHandDepthDown = 470;
+// Where each side's tile images are measured (a middle discard of the first layout's piles), so
+// that moving a pile leaves the images as they are.
+inline constexpr double kMeasureNearSide = 195, kMeasureNearUp = 155, kMeasureNearDown = 180;
+// The flower corner at the seat's right, between the discards and the next seat's melds.
+inline constexpr double kHuaAlong = 172, kHuaNear = 200;
+inline constexpr double kHuaSize = 0.8;  // flowers are drawn smaller than discards
+inline constexpr double kSideArrowSize = 0.7;
 // The gap before the hand keeps a standing tile from hiding the face of the meld behind it.
 inline constexpr double kMeldGap = 6, kHandGap = 44, kCatchGap = 14;
 
@@ -185,9 +192,12 @@ inline double out_near(Side s) {
   return s == Side::top ? kOutNearUp : kOutNearDown;
 }
 
-// Where each side's images are measured: a tile in the middle of the side's discards.
+// Where each side's images are measured.
 inline TileBox reference_box(Side s, bool standing) {
-  return {s, standing, seat_point(s, 0, out_near(s)), 0};
+  const double near = s == Side::left || s == Side::right ? kMeasureNearSide
+                      : s == Side::top                     ? kMeasureNearUp
+                                                           : kMeasureNearDown;
+  return {s, standing, seat_point(s, 0, near), 0};
 }
 
 struct ImageSizes {
@@ -315,11 +325,16 @@ inline Json heap_items(Side s, const Base& base) {
       top_order = std::max(top_order, e["zorder"].get<int>());
       tiles.push_back(e);
     }
-    const Projected a = project(seat_point(s, meld_tile_along(m, 2), hand_depth(s) - kTileB * 0.95));
+    // The side seats' melds stand close to their discards: a smaller arrow just off the meld.
+    const bool side = s == Side::left || s == Side::right;
+    const double arrow_scale = side ? kSideArrowSize : 1;
+    const double arrow_depth =
+        side ? hand_depth(s) - kTileB / 2 - arrow_size() * arrow_scale / 2 : hand_depth(s) - kTileB * 0.95;
+    const Projected a = project(seat_point(s, meld_tile_along(m, 2), arrow_depth));
     Json direct = {{"file", arrow_pattern(s)},
                    {"x", round2(a.x - base.x)},
                    {"y", round2(a.y - base.y)},
-                   {"scale", std::round(a.scale * 1000) / 1000},
+                   {"scale", std::round(a.scale * arrow_scale * 1000) / 1000},
                    {"zorder", top_order + 1}};
     items.push_back({{"id", m - 1}, {"items", tiles}, {"direct", direct}});
   }

@@ -62,9 +62,12 @@ inline Art scene_art() {
   add("btn_open_jpq.png", 70, 70, "记牌");
   // Seat panels.
   add("changeSeat.png", 90, 90, "换座");
-  add("user_head_gold_bg.png", 110, 26);
+  // The gold plate is tall enough to hold the gold amount, which stands above its anchor, and
+  // narrow enough that the own panel stays clear of the own hand's first tile on a 4:3 screen;
+  // the flower counter's plate is low enough to stay under the amount, the count hanging from it.
+  add("user_head_gold_bg.png", 70, 40);
   add("finish.png", 80, 80);
-  add("hua_bg.png", 56, 22, "花");
+  add("hua_bg.png", 64, 16);
   add("banker.png", 36, 36, "庄");
   add("out_line.png", 50, 24, "离线");
   for (int n = 1; n <= 7; ++n) add("leave" + std::to_string(n) + ".png", 90, 90, "离" + std::to_string(n));

@@ -24,9 +24,11 @@ namespace {
 using engine::Rect;
 using engine::Vec2;
 
+enum class Moment { waiting, mid_hand, full_table };
+
 struct Shot {
   double width;
-  bool mid_hand;
+  Moment moment;
 };
 
 class ScenePicture : public GameTest, public ::testing::WithParamInterface<Shot> {
@@ -82,9 +84,13 @@ class ScenePicture : public GameTest, public ::testing::WithParamInterface<Shot>
     cards_3d_layout& cards = get_cards_3d_layout();
     namespace U = UserIndex;
     cards.setHandCards(U::down, CardList{25, 11, 12, 13, 22, 23, 24, 31, 32, 33, 41, 41, 45, 46});
+    // The side seats with a meld each, so that their rows run from the melds to the hand's end.
     cards.setHandCards(U::left, CardList(13, 0));
     cards.setHandCards(U::right, CardList(13, 0));
     cards.setHandCards(U::up, CardList(13, 0));
+    cards.setHeapCards(U::left, {{HandleType::b_peng, 37, U::up}});
+    cards.setHeapCards(U::right, {{HandleType::b_chi_mid, 15, U::up}});
+    cards.setHeapCards(U::up, {{HandleType::b_peng, 21, U::left}});
     cards.setOutCards(U::down, {47, 19, 29});
     cards.setOutCards(U::left, {43, 11, 39});
     cards.setOutCards(U::right, {44, 37});
@@ -93,6 +99,35 @@ class ScenePicture : public GameTest, public ::testing::WithParamInterface<Shot>
     cards.setHuaCards(U::down, {55});
     state().m_pMenuLayer->showMenu();
     advance(2.5);
+  }
+
+  // Late in a hand: every pile as long as it gets, the side rows from most melds to none.
+  void full_table() {
+    mid_hand();
+    cards_3d_layout& cards = get_cards_3d_layout();
+    namespace U = UserIndex;
+    namespace H = HandleType;
+    CardList discards;
+    for (int suit : {10, 20, 30}) {
+      for (int n = 1; n <= 9; ++n) discards.push_back(suit + n);
+    }
+    for (int n = 41; n <= 47; ++n) discards.push_back(n);
+    discards.push_back(11);
+    discards.push_back(12);
+    for (int seat : {U::down, U::left, U::right, U::up}) {
+      cards.setOutCards(seat, discards);
+      cards.setHuaCards(seat, {51, 52, 53, 54, 55, 56, 57, 58});
+    }
+    cards.setHeapCards(U::left, {});
+    cards.setHandCards(U::left, CardList(16, 0));
+    const std::vector<HeapDescription> five = {{H::b_peng, 11, U::up},     {H::b_peng, 22, U::left},
+                                               {H::b_chi_mid, 33, U::up}, {H::b_peng, 41, U::down},
+                                               {H::b_peng, 45, U::left}};
+    cards.setHeapCards(U::right, five);
+    cards.setHandCards(U::right, CardList(1, 0));
+    cards.setHeapCards(U::up, {five.begin(), five.begin() + 4});
+    cards.setHandCards(U::up, CardList(4, 0));
+    advance(0.5);
   }
 
   // The scene's own widgets, by name, that must lie inside the screen.
@@ -124,6 +159,29 @@ class ScenePicture : public GameTest, public ::testing::WithParamInterface<Shot>
   }
 };
 
+const char* name_of(Moment m) {
+  return m == Moment::waiting ? "waiting" : m == Moment::mid_hand ? "midhand" : "fulltable";
+}
+
+// Where a panel draws: its own pictures and those below it that are shown.
+void drawn_boxes(const engine::Node& node, std::vector<Rect>& out) {
+  if (!node.is_visible()) return;
+  const Rect box = node.world_bounding_box();
+  if (box.size.width > 0 && box.size.height > 0) out.push_back(box);
+  for (const auto& child : node.children()) drawn_boxes(*child, out);
+}
+
+// A bitmap label's glyphs: its box less the font's line spacing above and below.
+Rect glyph_box(const engine::LabelBMFont& label) {
+  Rect box = label.world_bounding_box();
+  const auto& font = label.font();
+  if (!font || font->line_height <= 0) return box;
+  const double inset = box.size.height * (1 - font->size / font->line_height) / 2;
+  box.origin.y += inset;
+  box.size.height -= 2 * inset;
+  return box;
+}
+
 // The pairs that may touch: a panel's marks lie on the panel, the gold tile on its plate.
 bool may_overlap(const std::string& a, const std::string& b) {
   auto view_of = [](const std::string& n) { return n.back(); };
@@ -136,7 +194,11 @@ bool may_overlap(const std::string& a, const std::string& b) {
 
 TEST_P(ScenePicture, EveryWidgetRestsInsideTheScreenAndClearOfTheOthers) {
   const Shot& shot = GetParam();
-  shot.mid_hand ? mid_hand() : waiting();
+  switch (shot.moment) {
+    case Moment::waiting: waiting(); break;
+    case Moment::mid_hand: mid_hand(); break;
+    case Moment::full_table: full_table(); break;
+  }
   const double W = shot.width, H = 750;
   const auto list = widgets();
   for (const auto& [name, node] : list) {
@@ -154,18 +216,61 @@ TEST_P(ScenePicture, EveryWidgetRestsInsideTheScreenAndClearOfTheOthers) {
     }
   }
 
+  // On each panel the flower counter reads below the gold plate and its amount.
+  for (int view = 1; view <= 4; ++view) {
+    const auto i = static_cast<size_t>(view - 1);
+    const auto& counter = *users().player_hua_bg()[i];
+    const frame_user_head& head = *users().player_heads()[i];
+    if (!counter.is_visible_in_tree() || head.gold_bg() == nullptr) continue;
+    const Rect plate = head.gold_bg()->world_bounding_box(), amount = glyph_box(*head.gold_label());
+    for (const Rect& part : {counter.world_bounding_box(), glyph_box(*users().player_hua_label()[i])}) {
+      EXPECT_FALSE(part.intersects(plate)) << "flowers " << view << " covers the gold plate";
+      EXPECT_FALSE(part.intersects(amount)) << "flowers " << view << " covers the gold amount";
+    }
+  }
+  // No tile lies under a seat panel at rest.
+  const cards_3d_layout& cards = get_cards_3d_layout();
+  std::vector<std::pair<std::string, const engine::Node*>> tiles;
+  for (int seat : {UserIndex::left, UserIndex::right, UserIndex::up}) {
+    const std::string side = std::to_string(seat);
+    for (const auto& t : cards.handWidgets(seat)) tiles.emplace_back("hand tile of seat " + side, t.get());
+    for (const auto& t : cards.outWidgets(seat)) tiles.emplace_back("discard of seat " + side, t.get());
+    for (const auto& t : cards.huaWidgets(seat)) tiles.emplace_back("flower of seat " + side, t.get());
+    for (const auto& m : cards.heapWidgets(seat)) {
+      if (m == nullptr) continue;
+      for (const auto& t : m->tiles()) tiles.emplace_back("meld tile of seat " + side, t.get());
+    }
+  }
+  for (const auto& t : cards.selfHandWidgets()) tiles.emplace_back("own hand tile", t.get());
+  for (int view = 1; view <= 4; ++view) {
+    std::vector<Rect> panel;
+    drawn_boxes(*users().player_background()[static_cast<size_t>(view - 1)], panel);
+    for (const auto& [name, tile] : tiles) {
+      if (tile == nullptr || !tile->is_visible_in_tree()) continue;
+      const Rect t = tile->world_bounding_box();
+      for (const Rect& part : panel) EXPECT_FALSE(t.intersects(part)) << "panel " << view << " covers a " << name;
+    }
+  }
+
   engine::render::Canvas canvas({W, H});
   canvas.draw(*engine::director().running_scene());
-  canvas.write_png((picture_folder() / ("table_scene_" + std::string(shot.mid_hand ? "midhand_" : "waiting_") +
+  canvas.write_png((picture_folder() / ("table_scene_" + std::string(name_of(shot.moment)) + "_" +
                               std::to_string(static_cast<int>(W)) + "x750.png"))
                        .string());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScenePicture,
-                         ::testing::Values(Shot{1334, false}, Shot{1334, true}, Shot{1624, false}, Shot{1624, true},
-                                           Shot{1000, false}, Shot{1000, true}),
+                         ::testing::Values(Shot{1334, Moment::waiting}, Shot{1334, Moment::mid_hand},
+                                           Shot{1334, Moment::full_table}, Shot{1624, Moment::waiting},
+                                           Shot{1624, Moment::mid_hand}, Shot{1624, Moment::full_table},
+                                           Shot{1000, Moment::waiting}, Shot{1000, Moment::mid_hand},
+                                           Shot{1000, Moment::full_table}, Shot{1200, Moment::full_table},
+                                           Shot{1500, Moment::full_table}),
                          [](const ::testing::TestParamInfo<Shot>& info) {
-                           return std::string(info.param.mid_hand ? "MidHand" : "Waiting") +
+                           const Moment m = info.param.moment;
+                           return std::string(m == Moment::waiting    ? "Waiting"
+                                              : m == Moment::mid_hand ? "MidHand"
+                                                                      : "FullTable") +
                                   std::to_string(static_cast<int>(info.param.width));
                          });
 
