@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/file_utils.h"
 #include "engine/log.h"
@@ -33,33 +34,38 @@ bool SoundEngine::check(std::string_view file) {
   return false;
 }
 
+void SoundEngine::record(SoundEvent event) {
+  if (events_.size() >= kMaxEvents) events_.erase(events_.begin(), events_.begin() + kMaxEvents / 2);
+  events_.push_back(std::move(event));
+}
+
 int SoundEngine::play_effect(std::string_view file, bool loop) {
   int handle = next_handle_++;
   bool found = check(file);
   if (found) playing_.insert(handle);
-  events_.push_back({SoundEvent::Kind::play_effect, std::string(file), handle, loop, found});
+  record({SoundEvent::Kind::play_effect, std::string(file), handle, loop, found});
   return handle;
 }
 
 void SoundEngine::stop_effect(int handle) {
   playing_.erase(handle);
-  events_.push_back({SoundEvent::Kind::stop_effect, {}, handle, false, true});
+  record({SoundEvent::Kind::stop_effect, {}, handle, false, true});
 }
 
 void SoundEngine::stop_all_effects() {
   playing_.clear();
-  events_.push_back({SoundEvent::Kind::stop_all_effects, {}, 0, false, true});
+  record({SoundEvent::Kind::stop_all_effects, {}, 0, false, true});
 }
 
 void SoundEngine::play_music(std::string_view file, bool loop) {
   bool found = check(file);
   music_ = found ? std::string(file) : std::string();
-  events_.push_back({SoundEvent::Kind::play_music, std::string(file), 0, loop, found});
+  record({SoundEvent::Kind::play_music, std::string(file), 0, loop, found});
 }
 
 void SoundEngine::stop_music() {
   music_.clear();
-  events_.push_back({SoundEvent::Kind::stop_music, {}, 0, false, true});
+  record({SoundEvent::Kind::stop_music, {}, 0, false, true});
 }
 
 void SoundEngine::set_effects_volume(float volume) { effects_volume_ = clamp_volume(volume); }

@@ -42,6 +42,9 @@ class SoundEngine {
   float effects_volume() const { return effects_volume_; }
   float music_volume() const { return music_volume_; }
 
+  // The newest requests, oldest first: a long session keeps at most kMaxEvents of them (the
+  // older half goes when the record is full), so that it does not grow with every sound played.
+  static constexpr size_t kMaxEvents = 4096;
   const std::vector<SoundEvent>& events() const { return events_; }
   void clear_events() { events_.clear(); }
   // Stops everything and forgets the record; volumes back to 1.
@@ -50,6 +53,7 @@ class SoundEngine {
  private:
   SoundEngine() = default;
   bool check(std::string_view file);
+  void record(SoundEvent event);
   int next_handle_ = 1;
   std::set<int> playing_;
   std::string music_;

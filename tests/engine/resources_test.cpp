@@ -193,6 +193,22 @@ TEST_F(Resources, SoundRecordsEffectsWithHandlesAndLoopingMusic) {
   EXPECT_EQ(cap.lines().size(), 1u);
 }
 
+// A session that plays sounds for hours keeps only the newest requests on record.
+TEST_F(Resources, SoundRecordKeepsTheNewestRequestsOnly) {
+  SoundEngine& s = SoundEngine::instance();
+  s.reset();
+  int last = 0;
+  for (size_t i = 0; i < 3 * SoundEngine::kMaxEvents; ++i) last = s.play_effect("button.png");
+  EXPECT_LE(s.events().size(), SoundEngine::kMaxEvents);
+  EXPECT_GE(s.events().size(), SoundEngine::kMaxEvents / 2);
+  EXPECT_EQ(s.events().back().handle, last);
+  // Still in order, without gaps: the oldest entries went, none in between.
+  bool consecutive = true;
+  for (size_t i = 1; i < s.events().size(); ++i) consecutive &= s.events()[i].handle == s.events()[i - 1].handle + 1;
+  EXPECT_TRUE(consecutive);
+  s.reset();
+}
+
 // A sound found once is found again without asking the file system, until the search paths change.
 TEST_F(Resources, SoundsFoundStayFoundUntilTheSearchPathsChange) {
   const auto dir = std::filesystem::temp_directory_path() / ("sound_find_" + std::to_string(::getpid()));
