@@ -139,7 +139,9 @@ class ScenePicture : public GameTest, public ::testing::WithParamInterface<Shot>
     };
     for (int view = 1; view <= 4; ++view) {
       const auto i = static_cast<size_t>(view - 1);
-      add("head " + std::to_string(view), users().player_heads()[i].get());
+      // The head node itself has no size: its portrait and its gold plate stand for it.
+      add("head " + std::to_string(view), users().player_heads()[i]->head());
+      add("plate " + std::to_string(view), users().player_heads()[i]->gold_bg());
       add("banker " + std::to_string(view), users().player_identity()[i].get());
       add("flowers " + std::to_string(view), users().player_hua_bg()[i].get());
       add("ready " + std::to_string(view), users().player_status()[i].get());
@@ -185,8 +187,11 @@ Rect glyph_box(const engine::LabelBMFont& label) {
 // The pairs that may touch: a panel's marks lie on the panel, the gold tile on its plate.
 bool may_overlap(const std::string& a, const std::string& b) {
   auto view_of = [](const std::string& n) { return n.back(); };
-  const bool panel_a = a.rfind("head", 0) == 0 || a.rfind("banker", 0) == 0 || a.rfind("flowers", 0) == 0;
-  const bool panel_b = b.rfind("head", 0) == 0 || b.rfind("banker", 0) == 0 || b.rfind("flowers", 0) == 0;
+  auto on_panel = [](const std::string& n) {
+    return n.rfind("head", 0) == 0 || n.rfind("plate", 0) == 0 || n.rfind("banker", 0) == 0 ||
+           n.rfind("flowers", 0) == 0;
+  };
+  const bool panel_a = on_panel(a), panel_b = on_panel(b);
   if (panel_a && panel_b && view_of(a) == view_of(b)) return true;
   // The logo is printed on the table cloth under everything.
   return a == "logo" || b == "logo";
