@@ -3,10 +3,8 @@
 // for a win and a loss. Written to a folder of the process's own (TC_PICTURE_DIR when set).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "client/src/cards_3d_layout.h"
 #include "client/src/game/game_layer.h"
@@ -66,11 +64,7 @@ class ClaimsPicture : public GameTest, public ::testing::WithParamInterface<int>
     advance(0.3);
     engine::render::Canvas canvas({width(), 750});
     canvas.draw(*engine::director().running_scene());
-    const char* dir = std::getenv("TC_PICTURE_DIR");
-    const fs::path folder =
-        dir ? fs::path(dir) : fs::temp_directory_path() / ("tc_claims_pictures_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    const fs::path file = folder / (name + "_" + std::to_string(GetParam()) + ".png");
+    const fs::path file = picture_folder() / (name + "_" + std::to_string(GetParam()) + ".png");
     canvas.write_png(file.string());
     last = std::move(canvas);
     return file;

@@ -3,10 +3,7 @@
 // pictures are written to a folder of the process's own (TC_PICTURE_DIR when set) for a look.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/director.h"
 #include "engine/render/renderer.h"
@@ -18,7 +15,6 @@
 namespace client::testing {
 namespace {
 
-namespace fs = std::filesystem;
 
 class ExtrasPicture : public ExtrasTest, public ::testing::WithParamInterface<int> {
  protected:
@@ -28,11 +24,7 @@ class ExtrasPicture : public ExtrasTest, public ::testing::WithParamInterface<in
     advance(0.3);
     engine::render::Canvas canvas({static_cast<double>(GetParam()), 750});
     canvas.draw(*engine::director().running_scene());
-    const char* dir = std::getenv("TC_PICTURE_DIR");
-    const fs::path folder =
-        dir ? fs::path(dir) : fs::temp_directory_path() / ("tc_extras_pictures_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    canvas.write_png((folder / (name + "_" + std::to_string(GetParam()) + ".png")).string());
+    canvas.write_png((picture_folder() / (name + "_" + std::to_string(GetParam()) + ".png")).string());
   }
   // The node's box lies inside the screen.
   void expect_inside(const engine::Node& node, const char* what) {

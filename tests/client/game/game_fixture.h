@@ -3,10 +3,14 @@
 // player at chair 2. Tests of the game drive it as the host and the room server do.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/json.h"
 #include "engine/log.h"
@@ -18,6 +22,28 @@
 namespace client::testing {
 
 using Json = engine::Json;
+
+// The folder a picture test writes to: TC_PICTURE_DIR when set, else one of the process's own, which
+// goes with the process so that test runs leave no pictures behind.
+inline const std::filesystem::path& picture_folder() {
+  struct Folder {
+    std::filesystem::path path;
+    bool own = false;
+    Folder() {
+      const char* dir = std::getenv("TC_PICTURE_DIR");
+      own = !dir || !*dir;
+      path = own ? std::filesystem::temp_directory_path() / ("tc_game_pictures_" + std::to_string(::getpid()))
+                 : std::filesystem::path(dir);
+      std::filesystem::create_directories(path);
+    }
+    ~Folder() {
+      std::error_code ignored;
+      if (own) std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const Folder folder;
+  return folder.path;
+}
 
 class GameTest : public ::testing::Test {
  protected:

@@ -3,10 +3,7 @@
 // it should not cover. The pictures go to a folder of the process's own (TC_PICTURE_DIR when set).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/director.h"
@@ -24,7 +21,6 @@
 namespace client::testing {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Rect;
 using engine::Vec2;
 
@@ -143,7 +139,9 @@ class ScenePicture : public GameTest, public ::testing::WithParamInterface<Shot>
     };
     for (int view = 1; view <= 4; ++view) {
       const auto i = static_cast<size_t>(view - 1);
-      add("head " + std::to_string(view), users().player_heads()[i].get());
+      // The head node itself has no size: its portrait and its gold plate stand for it.
+      add("head " + std::to_string(view), users().player_heads()[i]->head());
+      add("plate " + std::to_string(view), users().player_heads()[i]->gold_bg());
       add("banker " + std::to_string(view), users().player_identity()[i].get());
       add("flowers " + std::to_string(view), users().player_hua_bg()[i].get());
       add("ready " + std::to_string(view), users().player_status()[i].get());
@@ -189,8 +187,11 @@ Rect glyph_box(const engine::LabelBMFont& label) {
 // The pairs that may touch: a panel's marks lie on the panel, the gold tile on its plate.
 bool may_overlap(const std::string& a, const std::string& b) {
   auto view_of = [](const std::string& n) { return n.back(); };
-  const bool panel_a = a.rfind("head", 0) == 0 || a.rfind("banker", 0) == 0 || a.rfind("flowers", 0) == 0;
-  const bool panel_b = b.rfind("head", 0) == 0 || b.rfind("banker", 0) == 0 || b.rfind("flowers", 0) == 0;
+  auto on_panel = [](const std::string& n) {
+    return n.rfind("head", 0) == 0 || n.rfind("plate", 0) == 0 || n.rfind("banker", 0) == 0 ||
+           n.rfind("flowers", 0) == 0;
+  };
+  const bool panel_a = on_panel(a), panel_b = on_panel(b);
   if (panel_a && panel_b && view_of(a) == view_of(b)) return true;
   // The logo is printed on the table cloth under everything.
   return a == "logo" || b == "logo";
@@ -258,10 +259,7 @@ TEST_P(ScenePicture, EveryWidgetRestsInsideTheScreenAndClearOfTheOthers) {
 
   engine::render::Canvas canvas({W, H});
   canvas.draw(*engine::director().running_scene());
-  const char* dir = std::getenv("TC_PICTURE_DIR");
-  const fs::path folder = dir ? fs::path(dir) : fs::temp_directory_path() / ("tc_scene_" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  canvas.write_png((folder / ("table_scene_" + std::string(name_of(shot.moment)) + "_" +
+  canvas.write_png((picture_folder() / ("table_scene_" + std::string(name_of(shot.moment)) + "_" +
                               std::to_string(static_cast<int>(W)) + "x750.png"))
                        .string());
 }
