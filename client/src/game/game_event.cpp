@@ -293,10 +293,7 @@ void game_event::on_event_show_robot_cards(const S_ShowRobotCards& msg) {
 }
 
 void game_event::on_event_mid_autumn(const S_MidAutumn& msg) {
-  game_layer_state& s = game_layer::state();
-  // Made hidden on first need, as the menu's background entry makes it.
-  if (!s.m_pSetBackgroundLayer) game_layer::showSetBackgroundLayer(false);
-  s.m_pSetBackgroundLayer->setData(msg);
+  game_layer::background_chooser().setData(msg);
 }
 
 }  // namespace client

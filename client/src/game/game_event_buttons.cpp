@@ -134,10 +134,7 @@ void game_event::on_event_buy_mid_autumn(const S_BuyMidAutumn& msg) {
     return;
   }
   tools.show_hinting(msg.status == 1 ? "您已购买过该背景" : "购买成功");
-  game_layer_state& s = st();
-  // Made hidden first when the ownership report has not made it yet.
-  if (!s.m_pSetBackgroundLayer) game_layer::showSetBackgroundLayer(false);
-  s.m_pSetBackgroundLayer->onUserBuy(msg.index);
+  game_layer::background_chooser().onUserBuy(msg.index);
 }
 
 }  // namespace client

@@ -339,6 +339,8 @@ class game_layer : public game_layer_base {
   static void show_festival(int festival);
   static void initBuyBackgroundLayer(VisibleSize size);
   static void showSetBackgroundLayer(std::optional<bool> flag = std::nullopt);
+  // The background chooser, made hidden when it does not exist yet.
+  static background_layer& background_chooser();
   static void showCardRecordLayer(std::optional<bool> flag = std::nullopt);
 };
 

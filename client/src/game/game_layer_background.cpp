@@ -154,6 +154,12 @@ void game_layer::showSetBackgroundLayer(std::optional<bool> flag) {
   s.m_pSetBackgroundLayer->showUI(flag.value_or(true));
 }
 
+background_layer& game_layer::background_chooser() {
+  game_layer_state& s = state();
+  if (!s.m_pSetBackgroundLayer) showSetBackgroundLayer(false);
+  return *s.m_pSetBackgroundLayer;
+}
+
 void game_layer::showCardRecordLayer(std::optional<bool> flag) {
   game_layer_state& s = state();
   if (!s.m_pCardRecordLayer) {
