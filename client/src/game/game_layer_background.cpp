@@ -105,11 +105,7 @@ void game_layer::initBuyBackgroundLayer(VisibleSize size) {
   game_layer_state& s = state();
   if (s.m_pBuyBackground) return;
   // The dark backdrop takes every touch, so the table under the offer takes none.
-  s.m_pBuyBackground = UIHelper::create_img(nullptr, Vec2(size.width / 2, size.height / 2), "bg_black.png", ATLAS);
-  s.m_pBuyBackground->set_scale9_enabled(true);
-  s.m_pBuyBackground->set_cap_insets(engine::Rect(5, 5, 10, 10));
-  s.m_pBuyBackground->set_content_size(engine::Size{size.width, size.height});
-  s.m_pBuyBackground->set_touch_enabled(true);
+  s.m_pBuyBackground = UIHelper::create_backdrop(nullptr, engine::Size{size.width, size.height});
   s.m_pBuyBackground->set_visible(false);
   s.layer->add_child(s.m_pBuyBackground, LAYER_ZORDER::TOP + 1);
 

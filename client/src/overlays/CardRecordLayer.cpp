@@ -75,12 +75,7 @@ void CardRecordLayer::init(VisibleSize size) {
   set_content_size(engine::Size{size.width, size.height});
   const Vec2 centre(size.width / 2, size.height / 2);
 
-  // The backdrop takes every touch, so the table under the record takes none.
-  m_pImageBg = UIHelper::create_img(this, centre, std::string("bg_black.png"), UIHelper::SOURCE_ATLAS);
-  m_pImageBg->set_scale9_enabled(true);
-  m_pImageBg->set_cap_insets(engine::Rect(5, 5, 10, 10));
-  m_pImageBg->set_content_size(engine::Size{size.width, size.height});
-  m_pImageBg->set_touch_enabled(true);
+  m_pImageBg = UIHelper::create_backdrop(this, engine::Size{size.width, size.height});
 
   m_pDialog = UIHelper::create_img(this, centre, std::string("dlg_card_record.png"), UIHelper::SOURCE_ATLAS);
   const engine::Size dlg = m_pDialog->content_size();

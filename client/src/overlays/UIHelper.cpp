@@ -68,6 +68,16 @@ std::shared_ptr<engine::ImageView> UIHelper::create_img(engine::Node* parent, en
   return img;
 }
 
+std::shared_ptr<engine::ImageView> UIHelper::create_backdrop(engine::Node* parent, engine::Size screen) {
+  auto img = create_img(parent, engine::Vec2(screen.width / 2, screen.height / 2), std::string("bg_black.png"),
+                        SOURCE_ATLAS);
+  img->set_scale9_enabled(true);
+  img->set_cap_insets(engine::Rect(5, 5, 10, 10));
+  img->set_content_size(screen);
+  img->set_touch_enabled(true);
+  return img;
+}
+
 std::shared_ptr<engine::LabelBMFont> UIHelper::create_labelBM(engine::Node* parent, const std::string& font_file,
                                                               engine::Vec2 position, engine::Vec2 anchor) {
   auto label = engine::LabelBMFont::create("", font_file);

@@ -34,6 +34,9 @@ class UIHelper {
                                                        const std::optional<std::string>& image = std::nullopt,
                                                        int source = SOURCE_FILE,
                                                        engine::Vec2 anchor = engine::Vec2(0.5, 0.5));
+  // The dark backdrop of a dialog: it covers a screen of the given size from the screen's centre
+  // and takes every touch, so the table under the dialog takes none.
+  static std::shared_ptr<engine::ImageView> create_backdrop(engine::Node* parent, engine::Size screen);
   static std::shared_ptr<engine::LabelBMFont> create_labelBM(engine::Node* parent, const std::string& font_file,
                                                              engine::Vec2 position = engine::Vec2(0, 0),
                                                              engine::Vec2 anchor = engine::Vec2(0.5, 0.5));

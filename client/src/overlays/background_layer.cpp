@@ -37,11 +37,7 @@ void background_layer::init(VisibleSize size) {
   set_content_size(engine::Size{W, H});
 
   // The dim backdrop swallows every tap outside the dialog; it closes nothing.
-  m_pImageBg = UIHelper::create_img(this, Vec2(W / 2, H / 2), "bg_black.png", ATLAS);
-  m_pImageBg->set_scale9_enabled(true);
-  m_pImageBg->set_cap_insets(engine::Rect(5, 5, 10, 10));
-  m_pImageBg->set_content_size(engine::Size{W, H});
-  m_pImageBg->set_touch_enabled(true);
+  m_pImageBg = UIHelper::create_backdrop(this, engine::Size{W, H});
 
   dialog_ = UIHelper::create_img(this, Vec2(W / 2, H / 2), "dlg_background.png", ATLAS);
   const engine::Size d = dialog_->content_size();
