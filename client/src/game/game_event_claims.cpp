@@ -51,13 +51,15 @@ void take_from_mirror(int tile, int times) {
   for (int i = 0; i < times; ++i) layer->remove_hand_card(tile);
 }
 
-// A meld of a discard: the tiles move on the table and the claim animation plays. Without a giver
-// (chair -1) no discard is taken.
-void meld(int chair_to, int chair_from, int kind, int tile) {
+// A meld of a discard: the tiles move on the table, the claim animation plays, the discard is no
+// longer pending and the claim is called out. Without a giver (chair -1) no discard is taken.
+void meld(int chair_to, int chair_from, int kind, int tile, int sound) {
   cards_3d_layout& layout = get_cards_3d_layout();
   const int seat = *position_of(chair_to);
   layout.handle(seat, position_of(chair_from), kind, tile);
   layout.playHandleAnimation(seat, kind, tile);
+  clear_pending_discard();
+  get_audio_engine().playCardVoice(sound, chair_to);
 }
 
 }  // namespace
@@ -101,9 +103,7 @@ void game_event::on_event_chi_result(const S_ChiResult& msg) {
   const int kind = msg.handle_type == HT_MJ_RIGHTCHI   ? HandleType::b_chi_right
                    : msg.handle_type == HT_MJ_ZHONGCHI ? HandleType::b_chi_mid
                                                        : HandleType::b_chi_left;
-  meld(msg.chair_to, msg.chair_from, kind, msg.eye_card);
-  clear_pending_discard();
-  get_audio_engine().playCardVoice(KindSound::chi, msg.chair_to);
+  meld(msg.chair_to, msg.chair_from, kind, msg.eye_card, KindSound::chi);
   const bool own = is_self(msg.chair_to);
   for (int tile : msg.result_cards) {
     s.add_remain_card_count(tile, -1);
@@ -116,9 +116,7 @@ void game_event::on_event_chi_result(const S_ChiResult& msg) {
 void game_event::on_event_peng_result(const S_PengResult& msg) {
   game_layer_state& s = game_layer::state();
   if (!s.isGetSeat) return;
-  meld(msg.chair_to, msg.chair_from, HandleType::b_peng, msg.eye_card);
-  clear_pending_discard();
-  get_audio_engine().playCardVoice(KindSound::peng, msg.chair_to);
+  meld(msg.chair_to, msg.chair_from, HandleType::b_peng, msg.eye_card, KindSound::peng);
   s.add_remain_card_count(msg.eye_card, -3);
   const bool own = is_self(msg.chair_to);
   if (own) {
@@ -134,9 +132,7 @@ void game_event::on_event_gang_result(const S_GangResult& msg) {
   const int kind = msg.handle_type == HT_MJ_ANGANG     ? HandleType::d_gang
                    : msg.handle_type == HT_MJ_MINGGANG2 ? HandleType::a_gang
                                                         : HandleType::b_gang;
-  meld(msg.chair_to, msg.chair_from, kind, msg.eye_card);
-  clear_pending_discard();
-  get_audio_engine().playCardVoice(KindSound::gang, msg.chair_to);
+  meld(msg.chair_to, msg.chair_from, kind, msg.eye_card, KindSound::gang);
   const bool own = is_self(msg.chair_to);
   if (kind == HandleType::a_gang) {
     s.add_remain_card_count(msg.eye_card, -1);
