@@ -257,8 +257,7 @@ class SimHost {
   void install_table_answers();
   bool answers(std::string_view function) const { return !muted(function); }
   int64_t self_user_id() const;
-  void report_seat(const char* callback, int64_t uid, int chair);
-  void report_self(const char* callback);
+  void report_left(int chair);
   void report_status(int chair, int status);
   void seat_self(Json record, int64_t table, int chair);
   void move_self(int chair);
