@@ -3,6 +3,7 @@
 // change at once, as the hall's do; the reports go through the channel like everything the hall
 // sends, so they come in order with the server's messages and wait while delivery is held.
 #include <algorithm>
+#include <utility>
 
 #include "engine/error.h"
 #include "engine/log.h"
@@ -45,20 +46,21 @@ bool SimHost::mute(std::string_view function, bool muted) {
 
 bool SimHost::muted(std::string_view function) const { return muted_.find(function) != muted_.end(); }
 
-Json* SimHost::self_record() {
-  if (Json* p = player(self_chair_)) return p;
+const Json* SimHost::self_record() const {
+  auto it = players_.find(self_chair_);
+  if (it != players_.end()) return &it->second;
   return standing_.is_object() ? &standing_ : nullptr;
 }
 
+Json* SimHost::self_record() { return const_cast<Json*>(std::as_const(*this).self_record()); }
+
 int64_t SimHost::self_table() const {
-  auto it = players_.find(self_chair_);
-  const Json* self = it != players_.end() ? &it->second : standing_.is_object() ? &standing_ : nullptr;
+  const Json* self = self_record();
   return self ? engine::json::get_int(*self, "table_id", 0) : 0;
 }
 
 int64_t SimHost::self_user_id() const {
-  auto it = players_.find(self_chair_);
-  const Json* self = it != players_.end() ? &it->second : standing_.is_object() ? &standing_ : nullptr;
+  const Json* self = self_record();
   return self ? engine::json::get_int(*self, "user_id", 0) : 0;
 }
 

@@ -128,6 +128,7 @@ class SimHost {
   int self_chair() const { return self_chair_; }
   // The own player's record, seated or standing; nullptr when the host knows none.
   Json* self_record();
+  const Json* self_record() const;
   // The table the own player sits at: his record's `table_id`, 0 without one.
   int64_t self_table() const;
   // Where the next change of table seats the own player; used once.
