@@ -79,11 +79,9 @@ class dom_builder {
   std::vector<Json*> open_;
   std::string key_;
 };
-}  // namespace
 
 // The event reader builds the value: it reads exactly what the library's parser reads, several
 // times faster (payloads, host texts and resource files all come through here).
-namespace {
 std::optional<Json> build(std::string_view text, HighBytes high) {
   Json v;
   dom_builder builder(v);
@@ -100,8 +98,6 @@ Json parse(std::string_view text, std::string_view what) {
   if (!v) throw RuntimeError(std::string(what) + ": not valid JSON");
   return std::move(*v);
 }
-
-
 
 std::string dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 

@@ -1,7 +1,6 @@
 #include "client/src/cards_3d_layout_records.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/json.h"
 #include "engine/json_scan.h"
@@ -36,11 +35,6 @@ struct scalar {
   std::optional<int64_t> whole;
   const std::string* text = nullptr;
 };
-
-std::optional<int64_t> whole_of(double d) {
-  if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.2e18) return static_cast<int64_t>(d);
-  return std::nullopt;
-}
 
 enum class key_kind { other, x, y, zorder, id, ground, card, corner, file, scale, back, direct, items };
 
@@ -78,12 +72,13 @@ class reader {
   bool null() { return value(scalar{}); }
   bool boolean(bool) { return value(scalar{}); }
   bool number_integer(Json::number_integer_t v) { return value(scalar{true, static_cast<double>(v), v, nullptr}); }
+  // Whole as the JSON readers take a number (engine::json::as_int).
   bool number_unsigned(Json::number_unsigned_t v) {
-    std::optional<int64_t> whole;
-    if (v <= static_cast<uint64_t>(INT64_MAX)) whole = static_cast<int64_t>(v);
-    return value(scalar{true, static_cast<double>(v), whole, nullptr});
+    return value(scalar{true, static_cast<double>(v), engine::json::as_int(Json(v)), nullptr});
   }
-  bool number_float(Json::number_float_t v, const string_t&) { return value(scalar{true, v, whole_of(v), nullptr}); }
+  bool number_float(Json::number_float_t v, const string_t&) {
+    return value(scalar{true, v, engine::json::as_int(Json(v)), nullptr});
+  }
   bool string(string_t& v) { return value(scalar{false, 0, std::nullopt, &v}); }
   bool binary(Json::binary_t&) { return value(scalar{}); }
 

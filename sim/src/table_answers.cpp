@@ -3,6 +3,7 @@
 // change at once, as the hall's do; the reports go through the channel like everything the hall
 // sends, so they come in order with the server's messages and wait while delivery is held.
 #include <algorithm>
+#include <utility>
 
 #include "engine/error.h"
 #include "engine/log.h"
@@ -45,40 +46,32 @@ bool SimHost::mute(std::string_view function, bool muted) {
 
 bool SimHost::muted(std::string_view function) const { return muted_.find(function) != muted_.end(); }
 
-Json* SimHost::self_record() {
-  if (Json* p = player(self_chair_)) return p;
+const Json* SimHost::self_record() const {
+  auto it = players_.find(self_chair_);
+  if (it != players_.end()) return &it->second;
   return standing_.is_object() ? &standing_ : nullptr;
 }
 
+Json* SimHost::self_record() { return const_cast<Json*>(std::as_const(*this).self_record()); }
+
 int64_t SimHost::self_table() const {
-  auto it = players_.find(self_chair_);
-  const Json* self = it != players_.end() ? &it->second : standing_.is_object() ? &standing_ : nullptr;
+  const Json* self = self_record();
   return self ? engine::json::get_int(*self, "table_id", 0) : 0;
 }
 
 int64_t SimHost::self_user_id() const {
-  auto it = players_.find(self_chair_);
-  const Json* self = it != players_.end() ? &it->second : standing_.is_object() ? &standing_ : nullptr;
+  const Json* self = self_record();
   return self ? engine::json::get_int(*self, "user_id", 0) : 0;
 }
 
-// A report about a chair, by callback name, delivered with the records as they stand then.
-void SimHost::report_seat(const char* callback, int64_t uid, int chair) {
-  std::string name = callback;
-  Json args = Json::array({uid, chair, false});
-  if (name == "on_game_user_data") {
-    queue(name, args, [=](host::ClientCallbacks& c) { c.on_game_user_data(uid, chair, false); });
-  } else if (name == "on_game_user_score") {
-    queue(name, args, [=](host::ClientCallbacks& c) { c.on_game_user_score(uid, chair, false); });
-  } else if (name == "on_game_user_enter") {
-    queue(name, args, [=](host::ClientCallbacks& c) { c.on_game_user_enter(uid, chair, false); });
-  } else if (name == "on_game_user_left") {
-    queue(name, args, [=](host::ClientCallbacks& c) { c.on_game_user_left(uid, chair, false); });
-  }
-}
-
-void SimHost::report_self(const char* callback) {
-  if (player(self_chair_)) report_seat(callback, self_user_id(), self_chair_);
+// A leave, with the user id the chair holds now: the records here change at once, so by the time
+// the report is delivered the chair may be empty or somebody else's (the server side's `user_left`
+// empties the seat only then).
+void SimHost::report_left(int chair) {
+  Json* p = player(chair);
+  int64_t uid = p ? engine::json::get_int(*p, "user_id", 0) : 0;
+  queue("on_game_user_left", Json::array({uid, chair, false}),
+        [=](host::ClientCallbacks& c) { c.on_game_user_left(uid, chair, false); });
 }
 
 void SimHost::report_status(int chair, int status) {
@@ -110,7 +103,7 @@ void SimHost::seat_self(Json record, int64_t table, int chair) {
   players_[chair] = std::move(record);
   self_chair_ = chair;
   standing_ = Json();
-  report_self("on_game_user_enter");
+  user_enter(chair);
   report_status(chair, kStatusSit);
 }
 
@@ -121,7 +114,7 @@ void SimHost::move_self(int chair) {
   Json record = *self;
   int64_t table = self_table();
   if (player(self_chair_) && self_chair_ != chair) {
-    report_self("on_game_user_left");
+    report_left(self_chair_);
     players_.erase(self_chair_);
   }
   seat_self(std::move(record), table, chair);
@@ -151,9 +144,9 @@ void SimHost::change_table(std::optional<host::SeatPlace> place) {
 
   channel_.reset();
   for (const auto& [c, rec] : players_) {
-    if (c != self_chair_) report_seat("on_game_user_left", engine::json::get_int(rec, "user_id", 0), c);
+    if (c != self_chair_) report_left(c);
   }
-  report_self("on_game_user_left");
+  if (player(self_chair_)) report_left(self_chair_);
   players_.clear();
   seat_self(std::move(record), table, chair);
   for (auto& [c, rec] : next.players) {
@@ -161,7 +154,7 @@ void SimHost::change_table(std::optional<host::SeatPlace> place) {
     rec["table_id"] = table;
     rec["chair_id"] = c;
     players_[c] = rec;
-    report_seat("on_game_user_enter", engine::json::get_int(rec, "user_id", 0), c);
+    user_enter(c);
   }
 }
 
@@ -195,7 +188,7 @@ void SimHost::install_table_answers() {
     Json* seated = player(self_chair_);
     if (!answers("stand_up") || !seated) return;
     report_status(self_chair_, kStatusFree);
-    report_self("on_game_user_left");
+    report_left(self_chair_);
     standing_ = *seated;
     standing_["chair_id"] = -1;
     players_.erase(self_chair_);
@@ -214,13 +207,13 @@ void SimHost::install_table_answers() {
   };
 
   h.G_request_user_data = [this] {
-    if (answers("G_request_user_data")) report_self("on_game_user_data");
+    if (answers("G_request_user_data") && player(self_chair_)) user_data(self_chair_, Json::object());
   };
   h.set_self_gold = [this](int64_t amount) {
     Json* self = self_record();
     if (!self) return;
     (*self)["gold"] = amount;
-    if (answers("set_self_gold")) report_self("on_game_user_score");
+    if (answers("set_self_gold") && player(self_chair_)) user_score(self_chair_, Json::object());
   };
   // The claim's result comes back as push 1009: the answer set for this function (a record with
   // `result` and `message`; a `message` that is not a text goes out as its JSON text), by default

@@ -128,6 +128,7 @@ class SimHost {
   int self_chair() const { return self_chair_; }
   // The own player's record, seated or standing; nullptr when the host knows none.
   Json* self_record();
+  const Json* self_record() const;
   // The table the own player sits at: his record's `table_id`, 0 without one.
   int64_t self_table() const;
   // Where the next change of table seats the own player; used once.
@@ -257,8 +258,7 @@ class SimHost {
   void install_table_answers();
   bool answers(std::string_view function) const { return !muted(function); }
   int64_t self_user_id() const;
-  void report_seat(const char* callback, int64_t uid, int chair);
-  void report_self(const char* callback);
+  void report_left(int chair);
   void report_status(int chair, int status);
   void seat_self(Json record, int64_t table, int chair);
   void move_self(int chair);

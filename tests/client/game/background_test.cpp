@@ -154,14 +154,14 @@ TEST_F(Backgrounds, TheUnlockButtonBuysWithTenIngotsAndOtherwiseLeadsToTheIngotS
   tap(*c.lock_button());
   EXPECT_EQ(toasts().back(), "元宝不足");
   EXPECT_EQ(h->log().last("on_do_task")->args.at(0), "open:3");
-  EXPECT_TRUE(sent(MessageType::SUB_C_BUY_MID_AUTUMN).empty());
+  EXPECT_TRUE(sent_of(MessageType::SUB_C_BUY_MID_AUTUMN).empty());
 
   ingots(10);
   const int clicks = played(kClick);
   tap(*c.lock_button());
   EXPECT_EQ(played(kClick), clicks + 1);
-  ASSERT_EQ(sent(MessageType::SUB_C_BUY_MID_AUTUMN).size(), 1u);
-  EXPECT_EQ(sent(MessageType::SUB_C_BUY_MID_AUTUMN)[0], (Json{{"index", 4}}));
+  ASSERT_EQ(sent_of(MessageType::SUB_C_BUY_MID_AUTUMN).size(), 1u);
+  EXPECT_EQ(sent_of(MessageType::SUB_C_BUY_MID_AUTUMN)[0], (Json{{"index", 4}}));
   // Nothing changes until the reply; the chooser stays open.
   EXPECT_TRUE(c.is_visible());
   EXPECT_FALSE(c.is_owned(4));
@@ -184,7 +184,7 @@ TEST_F(Backgrounds, AQueueRoomWaitingForPlayersRefusesAPurchase) {
   wait.set_visible(true);
   // Not a queue room: the purchase goes out.
   tap(*c.lock_button());
-  EXPECT_EQ(sent(MessageType::SUB_C_BUY_MID_AUTUMN).size(), 1u);
+  EXPECT_EQ(sent_of(MessageType::SUB_C_BUY_MID_AUTUMN).size(), 1u);
   for (const auto& t : toasts()) EXPECT_NE(t, "购买失败，请游戏开始后再来购买");
 
   room["room_kind"] = ROOM_KIND_LINEUP;
@@ -193,15 +193,15 @@ TEST_F(Backgrounds, AQueueRoomWaitingForPlayersRefusesAPurchase) {
   tap(*c.lock_button());
   EXPECT_EQ(toasts().back(), "购买失败，请游戏开始后再来购买");
   EXPECT_EQ(played(kClick), clicks);  // no sound
-  EXPECT_EQ(sent(MessageType::SUB_C_BUY_MID_AUTUMN).size(), 1u);
+  EXPECT_EQ(sent_of(MessageType::SUB_C_BUY_MID_AUTUMN).size(), 1u);
   // Once the waiting is over, or the hand runs, it goes out.
   wait.set_visible(false);
   tap(*c.lock_button());
-  EXPECT_EQ(sent(MessageType::SUB_C_BUY_MID_AUTUMN).size(), 2u);
+  EXPECT_EQ(sent_of(MessageType::SUB_C_BUY_MID_AUTUMN).size(), 2u);
   wait.set_visible(true);
   get_frame_tools().set_game_status(GameStatus::playing);
   tap(*c.lock_button());
-  EXPECT_EQ(sent(MessageType::SUB_C_BUY_MID_AUTUMN).size(), 3u);
+  EXPECT_EQ(sent_of(MessageType::SUB_C_BUY_MID_AUTUMN).size(), 3u);
 }
 
 TEST_F(Backgrounds, TheOwnershipReportMarksOnlyTheEightBackgrounds) {
@@ -269,7 +269,7 @@ TEST_F(Backgrounds, AReplyAfterTheChooserClosedStillSelectsTheSkin) {
   tap(*c.lock_button());
   page_to(5);
   tap(*c.lock_button());
-  ASSERT_EQ(sent(MessageType::SUB_C_BUY_MID_AUTUMN).size(), 2u);
+  ASSERT_EQ(sent_of(MessageType::SUB_C_BUY_MID_AUTUMN).size(), 2u);
   tap(*c.close_button());
   ASSERT_FALSE(c.is_visible());
 
@@ -362,13 +362,13 @@ TEST_F(Backgrounds, TheFestivalOfferBuysTheSkinItShows) {
   tap(*s.festival_buy);
   EXPECT_FALSE(s.m_pBuyBackground->is_visible());
   EXPECT_EQ(toasts().back(), "元宝不足");
-  EXPECT_TRUE(sent(MessageType::SUB_C_BUY_MID_AUTUMN).empty());
+  EXPECT_TRUE(sent_of(MessageType::SUB_C_BUY_MID_AUTUMN).empty());
 
   ingots(10);
   game_layer::show_festival(SPRING_FESTIVAL);
   tap(*s.festival_buy);
-  ASSERT_EQ(sent(MessageType::SUB_C_BUY_MID_AUTUMN).size(), 1u);
-  EXPECT_EQ(sent(MessageType::SUB_C_BUY_MID_AUTUMN)[0], (Json{{"index", 7}}));
+  ASSERT_EQ(sent_of(MessageType::SUB_C_BUY_MID_AUTUMN).size(), 1u);
+  EXPECT_EQ(sent_of(MessageType::SUB_C_BUY_MID_AUTUMN)[0], (Json{{"index", 7}}));
 
   // In a queue room waiting for players the offer refuses and stays open.
   room["room_kind"] = ROOM_KIND_LINEUP;
@@ -378,7 +378,7 @@ TEST_F(Backgrounds, TheFestivalOfferBuysTheSkinItShows) {
   tap(*s.festival_buy);
   EXPECT_EQ(toasts().back(), "购买失败，请游戏开始后再来购买");
   EXPECT_TRUE(s.m_pBuyBackground->is_visible());
-  EXPECT_EQ(sent(MessageType::SUB_C_BUY_MID_AUTUMN).size(), 1u);
+  EXPECT_EQ(sent_of(MessageType::SUB_C_BUY_MID_AUTUMN).size(), 1u);
 
   tap(*s.festival_close);
   EXPECT_FALSE(s.m_pBuyBackground->is_visible());

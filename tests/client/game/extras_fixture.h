@@ -60,14 +60,6 @@ class ExtrasTest : public GameTest {
     }
     return n;
   }
-  // The messages of that id sent so far, their payloads decoded.
-  std::vector<Json> sent(MessageType id) const {
-    std::vector<Json> out;
-    for (const auto& m : h->sent()) {
-      if (m.id == to_id(id)) out.push_back(Json::parse(m.text));
-    }
-    return out;
-  }
 
   static constexpr const char* kClick = "resources/sound/click.mp3";
 };

@@ -99,14 +99,6 @@ class FlowTest : public GameTest {
   // The model's list of a pile at a UserIndex.
   CardList pile(int position, int kind) { return layout().getLogic().getCards(position, kind); }
 
-  // Messages of one id the client sent, their payloads decoded.
-  std::vector<Json> sent_of(MessageType id) const {
-    std::vector<Json> out;
-    for (const auto& m : h->sent()) {
-      if (m.id == to_id(id)) out.push_back(Json::parse(m.text));
-    }
-    return out;
-  }
   size_t host_calls(const char* name) const { return h->log().count(name); }
   // Errors the client reported (each goes to the host's online log).
   size_t reported_errors() const { return h->log().count("write_online_logs"); }

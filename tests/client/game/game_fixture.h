@@ -94,6 +94,14 @@ class GameTest : public ::testing::Test {
   }
   void advance(double seconds) { h->advance(seconds); }
 
+  // Messages of one id the client sent, their payloads decoded.
+  std::vector<Json> sent_of(MessageType id) const {
+    std::vector<Json> out;
+    for (const auto& m : h->sent()) {
+      if (m.id == to_id(id)) out.push_back(Json::parse(m.text));
+    }
+    return out;
+  }
   // Ids of the messages the client sent, in order.
   std::vector<int> sent_ids() const {
     std::vector<int> ids;
