@@ -12,28 +12,30 @@
 namespace engine {
 namespace {
 
-// The listeners that may take a touch, by node: sorted by node, each node's in the order they were
-// added. One vector made per touch, where a map of vectors cost an allocation per node.
-struct ByNode {
-  std::vector<std::pair<const Node*, const TouchListenerPtr*>> entries;
-
-  // Appends the listeners of `node`.
-  void append(const Node& node, std::vector<TouchListenerPtr>& out) const {
-    auto it = std::lower_bound(entries.begin(), entries.end(), &node,
-                               [](const auto& e, const Node* n) { return std::less<const Node*>()(e.first, n); });
-    for (; it != entries.end() && it->first == &node; ++it) out.push_back(*it->second);
-  }
-};
-
-// Appends the listeners of `node`'s visible subtree in draw order: children with a negative
-// z-order, the node, the other children.
-void collect(const Node& node, const ByNode& by_node, std::vector<TouchListenerPtr>& out) {
-  if (!node.is_visible()) return;
+// Where a node stands in the draw order of its tree, as a path from the root: each step down is
+// 2i+1 for the child at index i, and the node itself ends its path with 2b, b being the number of
+// its children drawn before it (negative z-order). Paths compare in draw order, so sorting the
+// listeners by their nodes' paths gives the order a walk over the whole scene would, at the cost
+// of a walk up from each listener's node. `false` when the node is hidden (itself or through an
+// ancestor) or its tree's root is not `root`.
+bool draw_path(const Node& node, const Node& root, std::vector<uint32_t>& path) {
+  const size_t begin = path.size();
   const auto& kids = node.children();
-  size_t i = 0;
-  for (; i < kids.size() && kids[i]->local_z_order() < 0; ++i) collect(*kids[i], by_node, out);
-  by_node.append(node, out);
-  for (; i < kids.size(); ++i) collect(*kids[i], by_node, out);
+  uint32_t before = 0;
+  while (before < kids.size() && kids[before]->local_z_order() < 0) ++before;
+  path.push_back(2 * before);
+  const Node* n = &node;
+  for (const Node* p = n->parent(); p; n = p, p = p->parent()) {
+    if (!n->is_visible()) return false;
+    const auto& sib = p->children();
+    size_t i = 0;
+    while (i < sib.size() && sib[i].get() != n) ++i;
+    if (i == sib.size()) return false;
+    path.push_back(static_cast<uint32_t>(2 * i + 1));
+  }
+  if (n != &root || !n->is_visible()) return false;
+  std::reverse(path.begin() + static_cast<std::ptrdiff_t>(begin), path.end());
+  return true;
 }
 
 bool live(const TouchListener& l) {
@@ -82,19 +84,35 @@ void TouchDispatcher::touch_began(double x, double y) {
 
   const ScenePtr& scene = director().running_scene();
   if (!scene || listeners_.empty()) return;
-  ByNode by_node;
-  by_node.entries.reserve(listeners_.size());
+  // Each candidate's path lies in one buffer, [first, second) of `paths`.
+  struct Candidate {
+    size_t first, second;
+    const TouchListenerPtr* listener;
+  };
+  std::vector<uint32_t> paths;
+  std::vector<Candidate> order;
+  order.reserve(listeners_.size());
   for (const TouchListenerPtr& l : listeners_) {
-    if (l->enabled_ && l->on_began) by_node.entries.emplace_back(l->node_, &l);
+    if (!l->enabled_ || !l->on_began) continue;
+    const size_t first = paths.size();
+    if (draw_path(*l->node_, *scene, paths)) {
+      order.push_back({first, paths.size(), &l});
+    } else {
+      paths.resize(first);
+    }
   }
-  std::stable_sort(by_node.entries.begin(), by_node.entries.end(), [](const auto& a, const auto& b) {
-    return std::less<const Node*>()(a.first, b.first);
+  // Of two listeners on one node, the one added later is in front: the sort is stable over the
+  // order of adding, and the list is turned front-most first.
+  std::stable_sort(order.begin(), order.end(), [&paths](const Candidate& a, const Candidate& b) {
+    return std::lexicographical_compare(paths.begin() + static_cast<std::ptrdiff_t>(a.first),
+                                        paths.begin() + static_cast<std::ptrdiff_t>(a.second),
+                                        paths.begin() + static_cast<std::ptrdiff_t>(b.first),
+                                        paths.begin() + static_cast<std::ptrdiff_t>(b.second));
   });
-  // Handlers may add or remove listeners: the candidates are held for the whole pass. Of two
-  // listeners on one node, the one added later is in front.
+  // Handlers may add or remove listeners: the candidates are held for the whole pass.
   std::vector<TouchListenerPtr> candidates;
-  collect(*scene, by_node, candidates);
-  std::reverse(candidates.begin(), candidates.end());
+  candidates.reserve(order.size());
+  for (auto it = order.rbegin(); it != order.rend(); ++it) candidates.push_back(*it->listener);
   for (const TouchListenerPtr& l : candidates) {
     // An earlier handler may have removed, hidden or disabled this one.
     if (!live(*l) || !l->enabled_ || !l->on_began) continue;

@@ -2,6 +2,9 @@
 // changes or dies during a touch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -89,6 +92,50 @@ TEST_F(TouchCore, FrontMostFirstAndSwallowing) {
   log.clear();
   tap(90, 50);
   EXPECT_TRUE(log.empty());
+}
+
+// Over random trees (negative and positive z-orders, z-orders changed after adding, hidden
+// subtrees, nodes off the scene, two listeners on one node): a touch is offered front-most first,
+// the reverse of the draw order the visit gives, and of one node's listeners the later first.
+TEST_F(TouchCore, OfferedInReverseDrawOrderOverRandomTrees) {
+  std::mt19937 rng(7);
+  for (int round = 0; round < 40; ++round) {
+    director().touch_dispatcher().clear();
+    scene->remove_all_children();
+    std::vector<NodePtr> nodes{NodePtr(scene)};
+    NodePtr off = Node::create();  // never on the scene
+    nodes.push_back(off);
+    for (int i = 0; i < 60; ++i) {
+      NodePtr n = Node::create();
+      nodes[rng() % nodes.size()]->add_child(n, static_cast<int>(rng() % 7) - 3);
+      nodes.push_back(n);
+    }
+    for (int i = 0; i < 10; ++i) nodes[2 + rng() % 60]->set_local_z_order(static_cast<int>(rng() % 7) - 3);
+    for (int i = 0; i < 6; ++i) nodes[2 + rng() % 60]->set_visible(false);
+
+    std::vector<std::string> offered;
+    std::map<const Node*, std::vector<std::string>> by_node;
+    for (int i = 0; i < 45; ++i) {
+      Node* n = nodes[rng() % nodes.size()].get();
+      const std::string name = std::to_string(i);
+      auto l = TouchListener::create();
+      l->on_began = [&offered, name](const Touch&) {
+        offered.push_back(name);
+        return false;
+      };
+      director().touch_dispatcher().add_listener(l, n);
+      by_node[n].push_back(name);
+      listeners.push_back(l);
+    }
+    std::vector<std::string> expected;
+    scene->visit([&](const VisitState& v) {
+      auto it = by_node.find(&v.node);
+      if (it != by_node.end()) expected.insert(expected.end(), it->second.begin(), it->second.end());
+    });
+    std::reverse(expected.begin(), expected.end());
+    tap(0, 0);
+    ASSERT_EQ(offered, expected) << "round " << round;
+  }
 }
 
 TEST_F(TouchCore, OneTouchAtATimeAndStrayPhases) {
