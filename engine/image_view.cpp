@@ -12,8 +12,8 @@ void PictureBox::load(const std::string& name, TextureResType type) {
   }
 }
 
-void PictureBox::load_frame(SpriteFramePtr frame) {
-  frame_ = std::move(frame);
+void PictureBox::load_frame(const SpriteFramePtr& frame) {
+  if (frame_ != frame) frame_ = frame;
   name_.clear();
 }
 
@@ -43,8 +43,11 @@ void ImageView::load_texture(const std::string& name, TextureResType type) {
   adapt_size();
 }
 
-void ImageView::load_frame(SpriteFramePtr frame) {
-  box_.load_frame(std::move(frame));
+void ImageView::load_frame(const SpriteFramePtr& frame) {
+  // The picture it shows already, at the size that picture gives it: every redraw of a tile that
+  // lies in its place asks for this, and nothing would change.
+  if (frame && frame == box_.frame() && content_size() == adapted_size()) return;
+  box_.load_frame(frame);
   adapt_size();
 }
 

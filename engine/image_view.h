@@ -17,7 +17,7 @@ class PictureBox {
  public:
   void load(const std::string& name, TextureResType type);
   // A frame the caller looked up in the cache (not null): as load(frame->name, plist).
-  void load_frame(SpriteFramePtr frame);
+  void load_frame(const SpriteFramePtr& frame);
   void clear() { frame_.reset(), name_.clear(); }
   const SpriteFramePtr& frame() const { return frame_; }
   // Asked for, also when missing (a picture found carries its name).
@@ -47,7 +47,7 @@ class ImageView : public Widget {
 
   void load_texture(const std::string& name, TextureResType type = TextureResType::local);
   // Shows an atlas frame the caller looked up (not null), as load_texture(its name, plist) does.
-  void load_frame(SpriteFramePtr frame);
+  void load_frame(const SpriteFramePtr& frame);
   // Turns nine-slice on or off; on, the view takes the size it is given.
   void set_scale9_enabled(bool on);
   bool is_scale9_enabled() const { return box_.is_scale9_enabled(); }

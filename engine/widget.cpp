@@ -75,8 +75,10 @@ void Widget::set_content_size(const Size& size) {
   adapt_size();
 }
 
+Size Widget::adapted_size() const { return ignore_size_ || !has_custom_size_ ? content_own_size() : custom_size_; }
+
 void Widget::adapt_size() {
-  Node::set_content_size(ignore_size_ || !has_custom_size_ ? content_own_size() : custom_size_);
+  Node::set_content_size(adapted_size());
   on_size_changed();
 }
 

@@ -84,6 +84,8 @@ class Widget : public Node {
   virtual Size content_own_size() const { return custom_size_; }
   // Applies the size rule above; called when the content or the rule changes.
   void adapt_size();
+  // The size the rule gives now.
+  Size adapted_size() const;
   // After every size change.
   virtual void on_size_changed() {}
   const Size& custom_size() const { return custom_size_; }
