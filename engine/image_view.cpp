@@ -40,19 +40,22 @@ std::shared_ptr<ImageView> ImageView::create(const std::string& name, TextureRes
 
 void ImageView::load_texture(const std::string& name, TextureResType type) {
   box_.load(name, type);
+  changed();
   adapt_size();
 }
 
 void ImageView::load_frame(const SpriteFramePtr& frame) {
   // The picture it shows already, at the size that picture gives it: every redraw of a tile that
   // lies in its place asks for this, and nothing would change.
-  if (frame && frame == box_.frame() && content_size() == adapted_size()) return;
+  if (shows_frame(frame)) return;
   box_.load_frame(frame);
+  changed();
   adapt_size();
 }
 
 void ImageView::set_scale9_enabled(bool on) {
   box_.set_scale9_enabled(on);
+  changed();
   if (on) ignore_size_ = false;
   adapt_size();
 }

@@ -48,13 +48,25 @@ class ImageView : public Widget {
   void load_texture(const std::string& name, TextureResType type = TextureResType::local);
   // Shows an atlas frame the caller looked up (not null), as load_texture(its name, plist) does.
   void load_frame(const SpriteFramePtr& frame);
+  // True when the view shows that frame (not null) at the size it gives: what load_frame(frame)
+  // would leave as it is.
+  bool shows_frame(const SpriteFramePtr& frame) const {
+    return frame && frame == box_.frame() && content_size() == adapted_size();
+  }
   // Turns nine-slice on or off; on, the view takes the size it is given.
   void set_scale9_enabled(bool on);
   bool is_scale9_enabled() const { return box_.is_scale9_enabled(); }
-  void set_cap_insets(const Rect& insets) { box_.set_cap_insets(insets); }
+  void set_cap_insets(const Rect& insets) {
+    box_.set_cap_insets(insets);
+    changed();
+  }
   const Rect& cap_insets() const { return box_.cap_insets(); }
-  void set_flipped_x(bool f) { flipped_x_ = f; }
-  void set_flipped_y(bool f) { flipped_y_ = f; }
+  void set_flipped_x(bool f) {
+    if (flipped_x_ != f) flipped_x_ = f, changed();
+  }
+  void set_flipped_y(bool f) {
+    if (flipped_y_ != f) flipped_y_ = f, changed();
+  }
   bool is_flipped_x() const { return flipped_x_; }
   bool is_flipped_y() const { return flipped_y_; }
 

@@ -41,6 +41,7 @@ void Node::add_child(const NodePtr& child, int local_z_order) {
   }
   child->local_z_order_ = local_z_order;
   child->parent_ = this;
+  child->changed();
   insert_sorted(child);
   if (running_ && !child->running_) child->on_enter();
 }
@@ -61,6 +62,7 @@ void Node::insert_sorted(const NodePtr& child) {
   auto pos = std::upper_bound(children_.begin(), children_.end(), child->local_z_order_,
                               [](int z, const NodePtr& c) { return z < c->local_z_order_; });
   children_.insert(pos, child);
+  changed();
 }
 
 void Node::remove_child(const NodePtr& child, bool cleanup) { remove_child(child.get(), cleanup); }
@@ -78,6 +80,8 @@ void Node::detach_child(size_t index, bool cleanup) {
   // handle keeps the child alive until it is fully detached.
   NodePtr child = children_[index];
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+  changed();
+  child->changed();
   if (child->running_) child->on_exit();
   if (cleanup) child->cleanup();
   if (child->parent_ == this) child->parent_ = nullptr;
@@ -94,8 +98,10 @@ void Node::remove_child_by_name(const std::string& name, bool cleanup) {
 void Node::remove_all_children(bool cleanup) {
   std::vector<NodePtr> old;
   old.swap(children_);
+  if (!old.empty()) changed();
   for (const NodePtr& child : old) {
     if (child->parent_ != this) continue;
+    child->changed();
     if (child->running_) child->on_exit();
     if (cleanup) child->cleanup();
     if (child->parent_ == this) child->parent_ = nullptr;
@@ -122,17 +128,24 @@ NodePtr Node::child_by_name(const std::string& name) const {
 
 // ---- geometry ----
 
-void Node::set_position(const Vec2& p) { position_ = p; }
-void Node::set_anchor_point(const Vec2& a) { anchor_ = a; }
-void Node::set_content_size(const Size& s) { content_size_ = s; }
-void Node::set_scale(double s) { scale_x_ = scale_y_ = s; }
-void Node::set_scale(double sx, double sy) {
-  scale_x_ = sx;
-  scale_y_ = sy;
+void Node::set_position(const Vec2& p) {
+  if (!(position_ == p)) position_ = p, changed();
 }
-void Node::set_scale_x(double sx) { scale_x_ = sx; }
-void Node::set_scale_y(double sy) { scale_y_ = sy; }
-void Node::set_rotation(double degrees) { rotation_ = degrees; }
+void Node::set_anchor_point(const Vec2& a) {
+  if (!(anchor_ == a)) anchor_ = a, changed();
+}
+void Node::set_content_size(const Size& s) {
+  if (!(content_size_ == s)) content_size_ = s, changed();
+}
+void Node::set_scale(double s) { set_scale(s, s); }
+void Node::set_scale(double sx, double sy) {
+  if (scale_x_ != sx || scale_y_ != sy) scale_x_ = sx, scale_y_ = sy, changed();
+}
+void Node::set_scale_x(double sx) { set_scale(sx, scale_y_); }
+void Node::set_scale_y(double sy) { set_scale(scale_x_, sy); }
+void Node::set_rotation(double degrees) {
+  if (rotation_ != degrees) rotation_ = degrees, changed();
+}
 
 bool Node::is_visible_in_tree() const {
   for (const Node* n = this; n; n = n->parent_) {
@@ -144,6 +157,7 @@ bool Node::is_visible_in_tree() const {
 void Node::set_local_z_order(int z) {
   if (z == local_z_order_) return;
   local_z_order_ = z;
+  changed();
   if (!parent_) return;
   std::vector<NodePtr>& sib = parent_->children_;
   auto it = std::find_if(sib.begin(), sib.end(), [this](const NodePtr& c) { return c.get() == this; });

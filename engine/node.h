@@ -12,6 +12,11 @@
 // child changes), so children() is always in draw order. Children with a negative z-order are
 // drawn before their parent, the others after it.
 //
+// Revision: a count that grows at every change of what the node draws or how (geometry,
+// visibility, z-order, opacity, colour, its children and its parent; an image view adds its
+// picture, other widgets' own content does not count), so that code that lays a node out can
+// tell that nobody changed it since.
+//
 // Lifetime of bound work: actions, per-frame updates, timers and touch listeners are bound to a
 // node. They are paused while the node is not in the running scene, stopped when the node is
 // removed with cleanup (the default), and dropped when the node is destroyed.
@@ -107,7 +112,9 @@ class Node : public std::enable_shared_from_this<Node> {
   void set_rotation(double degrees);
   double rotation() const { return rotation_; }
 
-  virtual void set_visible(bool v) { visible_ = v; }
+  virtual void set_visible(bool v) {
+    if (visible_ != v) visible_ = v, changed();
+  }
   bool is_visible() const { return visible_; }
   // Visible itself and through all its ancestors.
   bool is_visible_in_tree() const;
@@ -128,20 +135,30 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // ---- opacity and colour ----
   // Opacity 0..255. With cascading on, this node's effective opacity scales its children's.
-  virtual void set_opacity(uint8_t opacity) { opacity_ = opacity; }
+  virtual void set_opacity(uint8_t opacity) {
+    if (opacity_ != opacity) opacity_ = opacity, changed();
+  }
   uint8_t opacity() const { return opacity_; }
-  void set_cascade_opacity(bool on) { cascade_opacity_ = on; }
+  void set_cascade_opacity(bool on) {
+    if (cascade_opacity_ != on) cascade_opacity_ = on, changed();
+  }
   bool is_cascade_opacity() const { return cascade_opacity_; }
   // A node that ignores its parent's own opacity is dimmed only by what reaches the parent from its
   // ancestors: the parts of a widget that fade on their own (so that they do not fade twice, or at
   // all) while the widget's picture fades.
-  void set_ignore_parent_opacity(bool on) { ignore_parent_opacity_ = on; }
+  void set_ignore_parent_opacity(bool on) {
+    if (ignore_parent_opacity_ != on) ignore_parent_opacity_ = on, changed();
+  }
   bool ignores_parent_opacity() const { return ignore_parent_opacity_; }
   // Colour (tint) multiplies the node's pixels; white leaves them as they are. With cascading
   // on, it multiplies the children's too.
-  virtual void set_color(const Color3B& c) { color_ = c; }
+  virtual void set_color(const Color3B& c) {
+    if (!(color_ == c)) color_ = c, changed();
+  }
   const Color3B& color() const { return color_; }
-  void set_cascade_color(bool on) { cascade_color_ = on; }
+  void set_cascade_color(bool on) {
+    if (cascade_color_ != on) cascade_color_ = on, changed();
+  }
   bool is_cascade_color() const { return cascade_color_; }
   // Effective values after cascading from the ancestors.
   uint8_t displayed_opacity() const;
@@ -214,7 +231,12 @@ class Node : public std::enable_shared_from_this<Node> {
   void visit(const VisitFn& fn, const Affine& parent_world, uint8_t parent_opacity,
              Color3B parent_color) const;
 
+ public:
+  uint64_t revision() const { return revision_; }
+
  protected:
+  // Subclasses call this when what they draw changes.
+  void changed() { ++revision_; }
   // Subclasses that must know of z-order changes of a child may hook here.
   virtual void on_child_reordered() {}
 
@@ -226,6 +248,7 @@ class Node : public std::enable_shared_from_this<Node> {
 
   Node* parent_ = nullptr;
   std::vector<NodePtr> children_;
+  uint64_t revision_ = 0;
 
   Vec2 position_;
   Vec2 anchor_;

@@ -12,26 +12,26 @@
 namespace engine {
 namespace {
 
-// Where a node stands in the draw order of its tree, as a path from the root: each step down is
-// 2i+1 for the child at index i, and the node itself ends its path with 2b, b being the number of
-// its children drawn before it (negative z-order). Paths compare in draw order, so sorting the
-// listeners by their nodes' paths gives the order a walk over the whole scene would, at the cost
-// of a walk up from each listener's node. `false` when the node is hidden (itself or through an
-// ancestor) or its tree's root is not `root`.
-bool draw_path(const Node& node, const Node& root, std::vector<uint32_t>& path) {
+// Where a node stands in the draw order of its tree, as a path of steps from the root. Children
+// are kept in order of (z-order, order of arrival), so a step down to a child is that pair (the
+// arrival made odd), and the node itself ends its path with (0, 0): after its children of
+// negative z-order, before the others. Paths compare in draw order, so sorting the listeners by
+// their nodes' paths gives the order a walk over the whole scene would, at the cost of a walk up
+// from each listener's node. `false` when the node is hidden (itself or through an ancestor) or
+// its tree's root is not `root`.
+struct Step {
+  int z;
+  uint64_t arrival;
+  bool operator<(const Step& o) const { return z != o.z ? z < o.z : arrival < o.arrival; }
+};
+
+bool draw_path(const Node& node, const Node& root, std::vector<Step>& path) {
   const size_t begin = path.size();
-  const auto& kids = node.children();
-  uint32_t before = 0;
-  while (before < kids.size() && kids[before]->local_z_order() < 0) ++before;
-  path.push_back(2 * before);
+  path.push_back({0, 0});
   const Node* n = &node;
   for (const Node* p = n->parent(); p; n = p, p = p->parent()) {
     if (!n->is_visible()) return false;
-    const auto& sib = p->children();
-    size_t i = 0;
-    while (i < sib.size() && sib[i].get() != n) ++i;
-    if (i == sib.size()) return false;
-    path.push_back(static_cast<uint32_t>(2 * i + 1));
+    path.push_back({n->local_z_order(), 2 * n->order_of_arrival() + 1});
   }
   if (n != &root || !n->is_visible()) return false;
   std::reverse(path.begin() + static_cast<std::ptrdiff_t>(begin), path.end());
@@ -89,7 +89,7 @@ void TouchDispatcher::touch_began(double x, double y) {
     size_t first, second;
     const TouchListenerPtr* listener;
   };
-  std::vector<uint32_t> paths;
+  std::vector<Step> paths;
   std::vector<Candidate> order;
   order.reserve(listeners_.size());
   for (const TouchListenerPtr& l : listeners_) {

@@ -111,16 +111,8 @@ int CSelfCardsController::ownHeapLength() const {
   return _model ? static_cast<int>(_model->getHeaps(UserIndex::down).size()) : 0;
 }
 
-card_3d_place CSelfCardsController::makeHandCardLayoutInfo(int slot, bool laid) const {
+hand_spot CSelfCardsController::handCardSpot(int slot, bool laid) const {
   const geometry& g = _geo;
-  card_3d_place place;
-  place.x = 0;
-  place.y = 0;
-  place.zorder = BaseZOrder;
-  card_3d_entry& e = place.entry;
-  e.id = slot - 1;
-  e.zorder = HandTileZOrder;
-
   double dx = 0, dy = 0, scale = g.s;
   if (_selected_index != 0) {
     if (slot == _selected_index) {
@@ -138,11 +130,26 @@ card_3d_place CSelfCardsController::makeHandCardLayoutInfo(int slot, bool laid) 
   double x = _hand_cards_start_x + (slot - 1) * (g.w - g.e) + dx;
   const int count = ownHandLength();
   if (slot == count && count % 3 == 2) x += g.catch_space;  // the drawn tile stands apart
+  return {slot, laid, x, g.base_y + dy, scale};
+}
+
+card_3d_place CSelfCardsController::handCardPlace(const hand_spot& spot) {
+  card_3d_place place;
+  place.x = 0;
+  place.y = 0;
+  place.zorder = BaseZOrder;
+  card_3d_entry& e = place.entry;
+  e.id = spot.slot - 1;
+  e.zorder = HandTileZOrder;
   const card_3d_own_art& art = card_3d_own_art::get();
-  e.ground = {laid ? art.laid_body : art.stand_body, x, g.base_y + dy, scale};
-  e.card = card_3d_image{art.face, -36, laid ? -38.0 : -55.0, 0.7};
-  e.corner = card_3d_image{art.corner, -21, laid ? -16.0 : -28.0, 1};
+  e.ground = {spot.laid ? art.laid_body : art.stand_body, spot.x, spot.y, spot.scale};
+  e.card = card_3d_image{art.face, -36, spot.laid ? -38.0 : -55.0, 0.7};
+  e.corner = card_3d_image{art.corner, -21, spot.laid ? -16.0 : -28.0, 1};
   return place;
+}
+
+card_3d_place CSelfCardsController::makeHandCardLayoutInfo(int slot, bool laid) const {
+  return handCardPlace(handCardSpot(slot, laid));
 }
 
 engine::Vec2 CSelfCardsController::getHandCardPosition(int slot) const {
@@ -202,9 +209,10 @@ void CSelfCardsController::addHandCard(int value, std::optional<int> slot) {
   const int p = slot.value_or(static_cast<int>(_hand_cards->size()) + 1);
   CSelfHandCard3DPtr tile = getHandCard(p);
   const bool laid = _lay || (_lay_index != 0 && p == _lay_index);
-  tile->init(makeHandCardLayoutInfo(p, laid));
   auto corner = _corner_config.find(value);
-  tile->showCard(value, corner == _corner_config.end() ? 0 : corner->second);
+  const hand_spot spot = handCardSpot(p, laid);
+  tile->placeAndShow(spot, value, corner == _corner_config.end() ? 0 : corner->second,
+                     [&spot] { return handCardPlace(spot); });
 }
 
 void CSelfCardsController::removeHandCard(std::optional<int> slot) {

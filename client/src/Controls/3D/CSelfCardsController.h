@@ -84,6 +84,9 @@ class CSelfCardsController : public card_3d_controller,
   // Made on first use; a slot below 1 raises the runtime error.
   CHandledCards3DPtr getHeapCard(int slot);
   card_3d_place makeHandCardLayoutInfo(int slot, bool laid) const;
+  // The two halves of it: where the slot's tile lies now, and the place that follows from that.
+  hand_spot handCardSpot(int slot, bool laid) const;
+  static card_3d_place handCardPlace(const hand_spot& spot);
   engine::Vec2 getHandCardPosition(int slot) const;
   CHandledCards3D::meld_place makeHeapCardLayoutInfo(int slot) const;
   card_3d_entry makeSingleHeapCardLayoutInfo(int count, int slot, int tile) const;

@@ -167,6 +167,18 @@ void CSelfHandCard3D::showCard(std::optional<int> value, int corner, bool mask) 
   set_visible(true);
 }
 
+bool CSelfHandCard3D::isShowing(const hand_spot& spot, int value, int corner) const {
+  return _laid && value != InvalidValue && value == _card_value && _laid->corner == corner && _laid->dark == _is_dark &&
+         _laid->spot == spot && _visual_value == exchanged_card_value(value) && _laid->revision == laidRevision();
+}
+
+void CSelfHandCard3D::placeAndShowNow(const hand_spot& spot, const card_3d_place& place, int value, int corner) {
+  _laid.reset();
+  init(place);
+  showCard(value, corner);
+  if (value != InvalidValue) _laid = laid{spot, corner, _is_dark, laidRevision()};
+}
+
 void CSelfHandCard3D::hideCard() {
   _card_value = InvalidValue;
   _visual_value = InvalidValue;

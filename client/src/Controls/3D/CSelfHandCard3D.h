@@ -4,6 +4,7 @@
 // input handed to a controller, a playable flag, a dark mark that survives redraws, a ting mark
 // above the tile, opacity control and fades.
 #include <memory>
+#include <cstdint>
 #include <optional>
 
 #include "engine/math.h"
@@ -19,6 +20,17 @@ class card_3d_controller {
  public:
   virtual ~card_3d_controller() = default;
   virtual void touchEvent(engine::Widget* sender, engine::TouchEventType type, CSelfHandCard3D* tile) = 0;
+};
+
+// What decides where an own-hand tile lies: its slot, lying or standing, its body's point and
+// scale (the rest of its place follows from these).
+struct hand_spot {
+  int slot = 0;
+  bool laid = false;
+  double x = 0;
+  double y = 0;
+  double scale = 1;
+  bool operator==(const hand_spot&) const = default;
 };
 
 class CSelfHandCard3D : public card_3d_tile {
@@ -56,6 +68,13 @@ class CSelfHandCard3D : public card_3d_tile {
   void fadeOut(double seconds);
   void showBack();
   void showCard(std::optional<int> value = std::nullopt, int corner = 0, bool mask = false);
+  // init(make_place()) then showCard(value, corner), for the place of `spot`; nothing when that
+  // would change nothing (the last call had the same spot, value and corner, and nobody changed
+  // the tile since).
+  template <class MakePlace>
+  void placeAndShow(const hand_spot& spot, int value, int corner, MakePlace&& make_place) {
+    if (!isShowing(spot, value, corner)) placeAndShowNow(spot, make_place(), value, corner);
+  }
   void hideCard();
   void destroy() {}
   engine::ImageView* tingImage() const { return _ting_img.get(); }
@@ -63,6 +82,18 @@ class CSelfHandCard3D : public card_3d_tile {
  private:
   void fade(double seconds, bool in);
   void placeTing();
+  uint64_t laidRevision() const { return partsRevision() + (_ting_img ? _ting_img->revision() : 0); }
+  bool isShowing(const hand_spot& spot, int value, int corner) const;
+  void placeAndShowNow(const hand_spot& spot, const card_3d_place& place, int value, int corner);
+
+  // What the last placeAndShow was asked, and the revision right after it.
+  struct laid {
+    hand_spot spot;
+    int corner;
+    bool dark;
+    uint64_t revision;
+  };
+  std::optional<laid> _laid;
 
   std::weak_ptr<card_3d_controller> _controller;
   int _type = HandleType::null;

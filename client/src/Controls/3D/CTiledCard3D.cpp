@@ -17,6 +17,12 @@ std::shared_ptr<CTiledCard3D> CTiledCard3D::create(const card_3d_entry& entry, d
 }
 
 void CTiledCard3D::setCardValue(int value, int corner, bool mask) {
+  // A redraw of a tile that lies in its place showing this value: nothing would change.
+  if (_shown && value != InvalidValue && value == _card_value && _shown->corner == corner && _shown->mask == mask &&
+      _visual_value == exchanged_card_value(value) && _shown->revision == partsRevision()) {
+    return;
+  }
+  _shown.reset();
   _card_value = value;
   if (value == InvalidValue) {
     // Only the face goes: shown value, corner mark and mask stay as they were.
@@ -36,6 +42,7 @@ void CTiledCard3D::setCardValue(int value, int corner, bool mask) {
   _card_img->set_visible(true);
   applyCorner(corner);
   setMaskVisible(mask);
+  _shown = shown{corner, mask, partsRevision()};
 }
 
 void CTiledCard3D::showCard(std::optional<int> value, int corner, bool mask) {

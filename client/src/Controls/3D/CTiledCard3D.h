@@ -2,6 +2,7 @@
 // A tile lying on the table: every tile of a discard pile, a flower pile and a meld pile, face up
 // or, where its entry has a back image, face down. Laid out once, from its one entry.
 #include <memory>
+#include <cstdint>
 #include <optional>
 
 #include "client/src/Controls/3D/card_3d_tile.h"
@@ -25,6 +26,15 @@ class CTiledCard3D : public card_3d_tile {
   void destroy() {}
 
  private:
+  // What the last setCardValue that showed a face was asked besides the value, and the parts'
+  // revision right after it.
+  struct shown {
+    int corner;
+    bool mask;
+    uint64_t revision;
+  };
+  std::optional<shown> _shown;
+
   card_3d_art_ptr _back;
 };
 using CTiledCard3DPtr = std::shared_ptr<CTiledCard3D>;

@@ -9,26 +9,32 @@ card_3d_art::card_3d_art(std::string file) : _file(std::move(file)) {}
 
 std::string card_3d_art::name(long long number) const { return fill_num(_file, number); }
 
+const engine::SpriteFramePtr& card_3d_art::frame() const {
+  return engine::SpriteFrameCache::instance().remembered(_plain, [this] { return std::string_view(_file); });
+}
+
+const engine::SpriteFramePtr& card_3d_art::frame(long long number) const {
+  static const engine::SpriteFramePtr kNone;
+  if (number < 0 || number >= kRemembered) return kNone;
+  if (!_numbered) _numbered = std::make_unique<std::array<engine::FrameSlot, kRemembered>>();
+  auto& slot = (*_numbered)[static_cast<size_t>(number)];
+  return engine::SpriteFrameCache::instance().remembered(slot, [&] { return name(number); });
+}
+
 void card_3d_art::loadInto(engine::ImageView& view) const {
-  const auto& cache = engine::SpriteFrameCache::instance();
-  if (const auto& frame = cache.remembered(_plain, [this] { return std::string_view(_file); })) {
-    view.load_frame(frame);
+  if (const auto& f = frame()) {
+    view.load_frame(f);
   } else {
     view.load_texture(_file, engine::TextureResType::plist);
   }
 }
 
 void card_3d_art::loadInto(engine::ImageView& view, long long number) const {
-  if (number >= 0 && number < kRemembered) {
-    if (!_numbered) _numbered = std::make_unique<std::array<engine::FrameSlot, kRemembered>>();
-    auto& slot = (*_numbered)[static_cast<size_t>(number)];
-    const auto& cache = engine::SpriteFrameCache::instance();
-    if (const auto& frame = cache.remembered(slot, [&] { return name(number); })) {
-      view.load_frame(frame);
-      return;
-    }
+  if (const auto& f = frame(number)) {
+    view.load_frame(f);
+  } else {
+    view.load_texture(name(number), engine::TextureResType::plist);
   }
-  view.load_texture(name(number), engine::TextureResType::plist);
 }
 
 const card_3d_own_art& card_3d_own_art::get() {

@@ -28,6 +28,10 @@ class card_3d_art {
   // included (the view then shows nothing and the engine says so).
   void loadInto(engine::ImageView& view) const;
   void loadInto(engine::ImageView& view, long long number) const;
+  // The frame loadInto shows; null where it falls back to the name (no such frame, or a number
+  // without a remembered lookup).
+  const engine::SpriteFramePtr& frame() const;
+  const engine::SpriteFramePtr& frame(long long number) const;
 
  private:
   // Numbers with a remembered lookup; others are looked up each time.

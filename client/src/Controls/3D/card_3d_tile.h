@@ -40,6 +40,11 @@ class card_3d_tile : public engine::ImageView {
   void applyCorner(int number);
   void setMaskVisible(bool visible);
 
+  // The revisions of the tile, of its face, corner mark and mask and of the frame cache, summed:
+  // each only grows, so the sum stays the same only while none of them changes. A redraw that
+  // would set what it set last time over parts nobody changed since may skip its work.
+  uint64_t partsRevision() const;
+
   int _card_value = 0;
   int _visual_value = 0;
   card_3d_art_ptr _body;
