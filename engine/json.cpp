@@ -88,7 +88,79 @@ std::optional<Json> build(std::string_view text, HighBytes high) {
   if (!scan(text, builder, high)) return std::nullopt;
   return v;
 }
+// Builds only the value of one key of the top-level object, the last one where the key comes
+// twice (as the whole value would keep it); the rest is read and checked, not built.
+class member_builder {
+ public:
+  member_builder(std::string_view key, Member& out) : key_(key), out_(out) {}
+
+  bool null() { return put([](dom_builder& b) { return b.null(); }); }
+  bool boolean(bool v) { return put([v](dom_builder& b) { return b.boolean(v); }); }
+  bool number_integer(Json::number_integer_t v) { return put([v](dom_builder& b) { return b.number_integer(v); }); }
+  bool number_unsigned(Json::number_unsigned_t v) { return put([v](dom_builder& b) { return b.number_unsigned(v); }); }
+  bool number_float(Json::number_float_t v, const std::string& t) {
+    return put([&](dom_builder& b) { return b.number_float(v, t); });
+  }
+  bool string(std::string& s) { return put([&](dom_builder& b) { return b.string(s); }); }
+  bool binary(Json::binary_t&) { return false; }
+  bool key(std::string& k) {
+    if (depth_ == 1) {
+      if (k == key_) {
+        out_.value.emplace();
+        builder_.emplace(*out_.value);
+      }
+      return true;
+    }
+    return builder_ ? builder_->key(k) : true;
+  }
+  bool start_object(std::size_t n) {
+    if (depth_++ == 0) {
+      out_.object = true;
+      return true;
+    }
+    return !builder_ || builder_->start_object(n);
+  }
+  bool start_array(std::size_t n) {
+    ++depth_;
+    return !builder_ || builder_->start_array(n);
+  }
+  bool end_object() { return close([](dom_builder& b) { return b.end_object(); }); }
+  bool end_array() { return close([](dom_builder& b) { return b.end_array(); }); }
+
+ private:
+  // A value at the top level is the whole text (not an object); one inside the member goes to
+  // its builder, which is done once the member's own value is.
+  template <class Event>
+  bool put(Event&& event) {
+    if (!builder_) return true;
+    const bool ok = event(*builder_);
+    if (depth_ == 1) builder_.reset();
+    return ok;
+  }
+  template <class Event>
+  bool close(Event&& event) {
+    --depth_;
+    if (!builder_ || depth_ == 0) return true;
+    const bool ok = event(*builder_);
+    if (depth_ == 1) builder_.reset();
+    return ok;
+  }
+
+  std::string_view key_;
+  Member& out_;
+  int depth_ = 0;
+  std::optional<dom_builder> builder_;
+};
 }  // namespace
+
+Member try_parse_member_bytes(std::string_view text, std::string_view key) {
+  Member out;
+  member_builder builder(key, out);
+  out.valid = scan(text, builder, HighBytes::raw);
+  if (!out.valid) out.object = false;
+  if (!out.object) out.value.reset();
+  return out;
+}
 
 std::optional<Json> try_parse(std::string_view text) { return build(text, HighBytes::utf8); }
 std::optional<Json> try_parse_bytes(std::string_view text) { return build(text, HighBytes::raw); }

@@ -24,6 +24,15 @@ std::optional<Json> try_parse(std::string_view text);
 // As try_parse, but a string's bytes from 0x80 up are kept as they are, UTF-8 or not (GBK inside
 // the strings of a host's text); the value then holds them as its strings' bytes.
 std::optional<Json> try_parse_bytes(std::string_view text);
+// One key's value of a JSON text's top-level object, read as try_parse_bytes reads the whole text
+// without building the rest: `valid` false for a text that is not JSON, `object` false for one
+// whose value is not an object, `value` none where the key is missing.
+struct Member {
+  bool valid = false;
+  bool object = false;
+  std::optional<Json> value;
+};
+Member try_parse_member_bytes(std::string_view text, std::string_view key);
 // Compact text of a value (UTF-8 kept as is).
 std::string dump(const Json& value);
 

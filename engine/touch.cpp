@@ -19,11 +19,7 @@ namespace {
 // their nodes' paths gives the order a walk over the whole scene would, at the cost of a walk up
 // from each listener's node. `false` when the node is hidden (itself or through an ancestor) or
 // its tree's root is not `root`.
-struct Step {
-  int z;
-  uint64_t arrival;
-  bool operator<(const Step& o) const { return z != o.z ? z < o.z : arrival < o.arrival; }
-};
+using Step = TouchDispatcher::PathStep;
 
 bool draw_path(const Node& node, const Node& root, std::vector<Step>& path) {
   const size_t begin = path.size();
@@ -84,14 +80,12 @@ void TouchDispatcher::touch_began(double x, double y) {
 
   const ScenePtr& scene = director().running_scene();
   if (!scene || listeners_.empty()) return;
-  // Each candidate's path lies in one buffer, [first, second) of `paths`.
-  struct Candidate {
-    size_t first, second;
-    const TouchListenerPtr* listener;
-  };
-  std::vector<Step> paths;
-  std::vector<Candidate> order;
-  order.reserve(listeners_.size());
+  // Each candidate's path lies in one buffer, [first, second) of `paths`; both buffers keep their
+  // room from touch to touch (nothing below reaches them once the handlers run).
+  std::vector<Step>& paths = path_steps_;
+  std::vector<PathOf>& order = path_of_;
+  paths.clear();
+  order.clear();
   for (const TouchListenerPtr& l : listeners_) {
     if (!l->enabled_ || !l->on_began) continue;
     const size_t first = paths.size();
@@ -103,7 +97,7 @@ void TouchDispatcher::touch_began(double x, double y) {
   }
   // Of two listeners on one node, the one added later is in front: the sort is stable over the
   // order of adding, and the list is turned front-most first.
-  std::stable_sort(order.begin(), order.end(), [&paths](const Candidate& a, const Candidate& b) {
+  std::stable_sort(order.begin(), order.end(), [&paths](const PathOf& a, const PathOf& b) {
     return std::lexicographical_compare(paths.begin() + static_cast<std::ptrdiff_t>(a.first),
                                         paths.begin() + static_cast<std::ptrdiff_t>(a.second),
                                         paths.begin() + static_cast<std::ptrdiff_t>(b.first),

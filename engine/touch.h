@@ -51,6 +51,13 @@ using TouchListenerPtr = std::shared_ptr<TouchListener>;
 
 class TouchDispatcher {
  public:
+  // A step of a node's path in the draw order (see touch.cpp).
+  struct PathStep {
+    int z;
+    uint64_t arrival;
+    bool operator<(const PathStep& o) const { return z != o.z ? z < o.z : arrival < o.arrival; }
+  };
+
   TouchDispatcher() = default;
   TouchDispatcher(const TouchDispatcher&) = delete;
   TouchDispatcher& operator=(const TouchDispatcher&) = delete;
@@ -79,6 +86,12 @@ class TouchDispatcher {
   std::vector<TouchListenerPtr> listeners_;      // in order of adding
   std::vector<std::weak_ptr<TouchListener>> claimed_;  // of the current touch, front-most first
   std::unordered_map<const Node*, int> per_node_;       // listeners of each node
+  struct PathOf {
+    size_t first, second;  // of path_steps_
+    const TouchListenerPtr* listener;
+  };
+  std::vector<PathStep> path_steps_;  // room kept for touch_began
+  std::vector<PathOf> path_of_;
   Touch touch_;
   bool down_ = false;
 };

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/json.h"
 #include "engine/log.h"
 
@@ -47,6 +51,40 @@ TEST(Json, StrictReadersNameTheFieldThatFails) {
     EXPECT_NE(std::string(e.what()).find("chair"), std::string::npos);
   }
   EXPECT_EQ(json::need_string(o, "s"), "t");
+}
+
+// One key's value read without building the rest: what the whole value would hold under that key.
+TEST(Json, OneMemberIsWhatTheWholeValueHoldsUnderItsKey) {
+  const std::string gbk = "{\"nickname\":\"\xc0\xee\",\"sex\":1}";
+  const std::vector<std::string> texts = {
+      R"({"sex":1,"name":"a"})",
+      R"({"name":"a","sex":{"x":[1,{"sex":2}],"y":null},"z":3})",
+      R"({"sex":1,"sex":[2,3]})",
+      R"({"sex":[1,2],"sex":4.5})",
+      R"({"name":{"sex":1}})",
+      R"({})",
+      R"([{"sex":1}])",
+      R"("sex")",
+      R"(7)",
+      R"({"sex":1,})",
+      R"({"sex":)",
+      "",
+      gbk,
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    const std::optional<Json> whole = json::try_parse_bytes(text);
+    for (const char* key : {"sex", "nickname"}) {
+      const json::Member m = json::try_parse_member_bytes(text, key);
+      EXPECT_EQ(m.valid, whole.has_value());
+      EXPECT_EQ(m.object, whole && whole->is_object());
+      const bool held = whole && whole->is_object() && whole->contains(key);
+      ASSERT_EQ(m.value.has_value(), held);
+      if (held) {
+        EXPECT_EQ(*m.value, (*whole)[key]);
+      }
+    }
+  }
 }
 
 TEST(Log, CaptureCollectsAndRestores) {

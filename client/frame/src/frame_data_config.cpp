@@ -49,12 +49,16 @@ std::optional<Record> sent_object(const std::optional<std::string>& text, std::s
 
 engine::Json record_field(const Record& templ, const std::optional<std::string>& text, std::string_view what,
                           std::string_view key, const NicknameConverter& convert_nickname) {
-  const std::optional<Record> sent = sent_object(text, what);
-  if (sent) {
-    auto it = sent->find(key);
-    if (it != sent->end()) {
-      if (convert_nickname && key == "nickname" && it->is_string()) return convert_nickname(it->get<std::string>());
-      return *it;
+  if (text && !text->empty()) {
+    // Only the asked field is built: the record is asked for at every discard, for the voice.
+    engine::json::Member sent = engine::json::try_parse_member_bytes(*text, key);
+    if (!sent.valid) throw engine::RuntimeError(std::string(what) + ": not valid JSON");
+    if (!sent.object) throw engine::RuntimeError(std::string(what) + ": not a JSON object");
+    if (sent.value) {
+      if (convert_nickname && key == "nickname" && sent.value->is_string()) {
+        return convert_nickname(sent.value->get<std::string>());
+      }
+      return std::move(*sent.value);
     }
   }
   return engine::json::get(templ, key);

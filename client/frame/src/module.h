@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -61,7 +61,7 @@ class client_module {
     if (dropping_) throw engine::RuntimeError("client module: unloading, no new single objects");
     std::unique_ptr<T> made = std::forward<Make>(make)(*this);
     T* raw = made.get();
-    slots_.push_back(Slot{std::type_index(typeid(T)), Owned(made.release(), [](void* p) { delete static_cast<T*>(p); })});
+    slots_.push_back(Slot{&typeid(T), Owned(made.release(), [](void* p) { delete static_cast<T*>(p); })});
     return *raw;
   }
   template <class T>
@@ -71,8 +71,14 @@ class client_module {
   // The object of type T when it has been made and is not yet dropped, else null.
   template <class T>
   T* find() const {
+    // The same type's description is one object within a library: its address finds the slot
+    // without comparing names, as the comparison of types must across libraries.
+    const std::type_info& type = typeid(T);
     for (const auto& s : slots_) {
-      if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.object.get());
+      if (s.type == &type) return static_cast<T*>(s.object.get());
+    }
+    for (const auto& s : slots_) {
+      if (*s.type == type) return static_cast<T*>(s.object.get());
     }
     return nullptr;
   }
@@ -80,7 +86,7 @@ class client_module {
  private:
   using Owned = std::unique_ptr<void, void (*)(void*)>;
   struct Slot {
-    std::type_index type;
+    const std::type_info* type;
     Owned object;
   };
 
