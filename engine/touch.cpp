@@ -95,12 +95,17 @@ void TouchDispatcher::touch_began(double x, double y) {
       paths.resize(first);
     }
   }
-  // Of two listeners on one node, the one added later is in front: the sort is stable over the
-  // order of adding, and the list is turned front-most first.
-  std::stable_sort(order.begin(), order.end(), [&paths](const PathOf& a, const PathOf& b) {
-    return std::lexicographical_compare(paths.begin() + static_cast<std::ptrdiff_t>(a.first),
-                                        paths.begin() + static_cast<std::ptrdiff_t>(a.second),
-                                        paths.begin() + static_cast<std::ptrdiff_t>(b.first),
+  // Of two listeners on one node, the one added later is in front: ties go by the order of
+  // adding (the listeners' places in listeners_), and the list is turned front-most first.
+  std::sort(order.begin(), order.end(), [&paths](const PathOf& a, const PathOf& b) {
+    const Node* na = (*a.listener)->node_;
+    const Node* nb = (*b.listener)->node_;
+    if (na == nb) return a.listener < b.listener;
+    // Siblings (the tiles of one hand): their paths part at their own step.
+    if (na->parent() == nb->parent()) return paths[a.second - 2] < paths[b.second - 2];
+    const auto pa = paths.begin() + static_cast<std::ptrdiff_t>(a.first);
+    const auto pb = paths.begin() + static_cast<std::ptrdiff_t>(b.first);
+    return std::lexicographical_compare(pa, paths.begin() + static_cast<std::ptrdiff_t>(a.second), pb,
                                         paths.begin() + static_cast<std::ptrdiff_t>(b.second));
   });
   // Handlers may add or remove listeners: the candidates are held for the whole pass.

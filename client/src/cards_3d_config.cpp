@@ -19,6 +19,7 @@ const std::map<int, int>& CardExchangeTable() {
 
 int exchanged_card_value(int value) {
   const auto& table = CardExchangeTable();
+  if (table.empty()) return value;
   auto it = table.find(value);
   return it == table.end() ? value : it->second;
 }

@@ -34,8 +34,9 @@ engine::Json optional_json(const std::optional<List>& list) {
 
 // The widget at a 1-based position of a pile's list, or null.
 template <class Ptr>
-Ptr at(const std::vector<Ptr>& list, int position) {
-  if (position < 1 || static_cast<size_t>(position) > list.size()) return nullptr;
+const Ptr& at(const std::vector<Ptr>& list, int position) {
+  static const Ptr none;
+  if (position < 1 || static_cast<size_t>(position) > list.size()) return none;
   return list[static_cast<size_t>(position) - 1];
 }
 
@@ -563,13 +564,14 @@ void cards_3d_layout::addOutCard(int seat, int value, std::optional<int> positio
   auto& widgets = _out_cards[seat];
   const int p = position.value_or(last_visible_position(widgets) + 1);
   if (p < 1) return;
-  CTiledCard3DPtr tile = at(widgets, p);
+  CTiledCard3D* tile = at(widgets, p).get();
   if (!tile) {
     const auto info = _layout.getLayoutInfo(seat, "out", "items", p);
     if (!is_entry_for(info.entry, p)) return;
-    tile = CTiledCard3D::create(info.entry->tile, info.x, info.y, info.zorder);
-    root()->add_child(tile, tile->local_z_order());
-    put(widgets, p, tile);
+    CTiledCard3DPtr made = CTiledCard3D::create(info.entry->tile, info.x, info.y, info.zorder);
+    root()->add_child(made, made->local_z_order());
+    tile = made.get();
+    put(widgets, p, std::move(made));
   }
   tile->showCard(value, cornerOf(value), isDark(value));
 }
@@ -603,13 +605,14 @@ void cards_3d_layout::addHuaCard(int seat, int value, std::optional<int> positio
   auto& widgets = _hua_cards[seat];
   const int p = position.value_or(static_cast<int>(widgets.size()) + 1);
   if (p < 1) return;
-  CTiledCard3DPtr tile = at(widgets, p);
+  CTiledCard3D* tile = at(widgets, p).get();
   if (!tile) {
     const auto info = _layout.getLayoutInfo(seat, "hua", "items", p);
     if (!is_entry_for(info.entry, p)) return;
-    tile = CTiledCard3D::create(info.entry->tile, info.x, info.y, info.zorder);
-    root()->add_child(tile, tile->local_z_order());
-    put(widgets, p, tile);
+    CTiledCard3DPtr made = CTiledCard3D::create(info.entry->tile, info.x, info.y, info.zorder);
+    root()->add_child(made, made->local_z_order());
+    tile = made.get();
+    put(widgets, p, std::move(made));
   }
   tile->showCard(value, corner, isDark(value));
 }

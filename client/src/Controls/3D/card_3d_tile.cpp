@@ -97,14 +97,6 @@ void card_3d_tile::setMaskVisible(bool visible) {
   if (_mask_img) _mask_img->set_visible(visible);
 }
 
-uint64_t card_3d_tile::partsRevision() const {
-  uint64_t sum = revision() + engine::SpriteFrameCache::instance().generation();
-  for (const engine::ImageView* part : {_card_img.get(), _corner_img.get(), _mask_img.get()}) {
-    if (part) sum += part->revision();
-  }
-  return sum;
-}
-
 void card_3d_tile::hideCorner() {
   if (_corner_img) _corner_img->set_visible(false);
 }

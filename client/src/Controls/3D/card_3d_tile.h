@@ -43,7 +43,10 @@ class card_3d_tile : public engine::ImageView {
   // The revisions of the tile, of its face, corner mark and mask and of the frame cache, summed:
   // each only grows, so the sum stays the same only while none of them changes. A redraw that
   // would set what it set last time over parts nobody changed since may skip its work.
-  uint64_t partsRevision() const;
+  uint64_t partsRevision() const {
+    return revision() + engine::SpriteFrameCache::instance().generation() + (_card_img ? _card_img->revision() : 0) +
+           (_corner_img ? _corner_img->revision() : 0) + (_mask_img ? _mask_img->revision() : 0);
+  }
 
   int _card_value = 0;
   int _visual_value = 0;
