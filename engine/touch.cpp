@@ -17,21 +17,26 @@ namespace {
 // arrival made odd), and the node itself ends its path with (0, 0): after its children of
 // negative z-order, before the others. Paths compare in draw order, so sorting the listeners by
 // their nodes' paths gives the order a walk over the whole scene would, at the cost of a walk up
-// from each listener's node. `false` when the node is hidden (itself or through an ancestor) or
-// its tree's root is not `root`.
+// from each listener's node.
 using Step = TouchDispatcher::PathStep;
 
-bool draw_path(const Node& node, const Node& root, std::vector<Step>& path) {
+Step step_of(const Node& n) { return {n.local_z_order(), 2 * n.order_of_arrival() + 1}; }
+
+// True when the node and all its ancestors are visible and its tree's root is `root`.
+bool shown_under(const Node& node, const Node& root) {
+  const Node* n = &node;
+  for (; n->parent(); n = n->parent()) {
+    if (!n->is_visible()) return false;
+  }
+  return n == &root && n->is_visible();
+}
+
+// Appends the path of a node.
+void append_path(const Node& node, std::vector<Step>& path) {
   const size_t begin = path.size();
   path.push_back({0, 0});
-  const Node* n = &node;
-  for (const Node* p = n->parent(); p; n = p, p = p->parent()) {
-    if (!n->is_visible()) return false;
-    path.push_back({n->local_z_order(), 2 * n->order_of_arrival() + 1});
-  }
-  if (n != &root || !n->is_visible()) return false;
+  for (const Node* n = &node; n->parent(); n = n->parent()) path.push_back(step_of(*n));
   std::reverse(path.begin() + static_cast<std::ptrdiff_t>(begin), path.end());
-  return true;
 }
 
 bool live(const TouchListener& l) {
@@ -86,14 +91,25 @@ void TouchDispatcher::touch_began(double x, double y) {
   std::vector<PathOf>& order = path_of_;
   paths.clear();
   order.clear();
+  // Listeners of one parent's children (the tiles of a hand) come one after the other: the
+  // parent's part of the path is the last one's.
+  const Node* last_parent = nullptr;
+  size_t last_first = 0;
   for (const TouchListenerPtr& l : listeners_) {
-    if (!l->enabled_ || !l->on_began) continue;
+    if (!l->enabled_ || !l->on_began || !shown_under(*l->node_, *scene)) continue;
+    const Node& node = *l->node_;
     const size_t first = paths.size();
-    if (draw_path(*l->node_, *scene, paths)) {
-      order.push_back({first, paths.size(), &l});
+    if (node.parent() && node.parent() == last_parent) {
+      const size_t prefix = order.back().second - 2 - order.back().first;
+      for (size_t i = 0; i < prefix; ++i) paths.push_back(paths[last_first + i]);
+      paths.push_back(step_of(node));
+      paths.push_back({0, 0});
     } else {
-      paths.resize(first);
+      append_path(node, paths);
+      last_parent = node.parent();
     }
+    last_first = first;
+    order.push_back({first, paths.size(), &l});
   }
   // Of two listeners on one node, the one added later is in front: ties go by the order of
   // adding (the listeners' places in listeners_), and the list is turned front-most first.

@@ -111,7 +111,7 @@ int CSelfCardsController::ownHeapLength() const {
   return _model ? static_cast<int>(_model->getHeaps(UserIndex::down).size()) : 0;
 }
 
-hand_spot CSelfCardsController::handCardSpot(int slot, bool laid) const {
+hand_spot CSelfCardsController::handCardSpot(int slot, bool laid, int count) const {
   const geometry& g = _geo;
   double dx = 0, dy = 0, scale = g.s;
   if (_selected_index != 0) {
@@ -128,7 +128,6 @@ hand_spot CSelfCardsController::handCardSpot(int slot, bool laid) const {
   }
 
   double x = _hand_cards_start_x + (slot - 1) * (g.w - g.e) + dx;
-  const int count = ownHandLength();
   if (slot == count && count % 3 == 2) x += g.catch_space;  // the drawn tile stands apart
   return {slot, laid, x, g.base_y + dy, scale};
 }
@@ -188,7 +187,7 @@ CHandledCards3D::meld_place CSelfCardsController::makeHeapCardLayoutInfo(int slo
   return place;
 }
 
-CSelfHandCard3DPtr CSelfCardsController::getHandCard(int slot) {
+const CSelfHandCard3DPtr& CSelfCardsController::getHandCard(int slot) {
   check_slot(slot, "own hand");
   auto& list = *_hand_cards;
   while (static_cast<int>(list.size()) < slot) {
@@ -206,13 +205,16 @@ CSelfHandCard3DPtr CSelfCardsController::getHandCard(int slot) {
 CSelfHandCard3DPtr CSelfCardsController::newHandCard() const { return CSelfHandCard3D::create(); }
 
 void CSelfCardsController::addHandCard(int value, std::optional<int> slot) {
-  const int p = slot.value_or(static_cast<int>(_hand_cards->size()) + 1);
-  CSelfHandCard3DPtr tile = getHandCard(p);
+  addHandCard(value, slot.value_or(static_cast<int>(_hand_cards->size()) + 1), ownHandLength());
+}
+
+void CSelfCardsController::addHandCard(int value, int p, int count) {
+  CSelfHandCard3D& tile = *getHandCard(p);
   const bool laid = _lay || (_lay_index != 0 && p == _lay_index);
   auto corner = _corner_config.find(value);
-  const hand_spot spot = handCardSpot(p, laid);
-  tile->placeAndShow(spot, value, corner == _corner_config.end() ? 0 : corner->second,
-                     [&spot] { return handCardPlace(spot); });
+  const hand_spot spot = handCardSpot(p, laid, count);
+  tile.placeAndShow(spot, value, corner == _corner_config.end() ? 0 : corner->second,
+                    [&spot] { return handCardPlace(spot); });
 }
 
 void CSelfCardsController::removeHandCard(std::optional<int> slot) {
@@ -289,7 +291,8 @@ void CSelfCardsController::setHandCards(const CardList& cards, std::optional<int
   if (_lock_hand_cards) return;
   refreshHandCardStartPosition();
   const int n = std::clamp(count.value_or(static_cast<int>(cards.size())), 0, static_cast<int>(cards.size()));
-  for (int p = 1; p <= n; ++p) addHandCard(cards[static_cast<size_t>(p - 1)], p);
+  const int length = ownHandLength();
+  for (int p = 1; p <= n; ++p) addHandCard(cards[static_cast<size_t>(p - 1)], p, length);
   hideHandWidgetsFrom(static_cast<size_t>(n));
 }
 
@@ -298,7 +301,8 @@ void CSelfCardsController::refreshHandCards() {
   if (const CardList* hand = ownHand()) {
     // A copy: showing a value calls into widgets, which must not see the list change under them.
     const CardList cards = *hand;
-    for (size_t i = 0; i < cards.size(); ++i) addHandCard(cards[i], static_cast<int>(i) + 1);
+    const int length = static_cast<int>(cards.size());
+    for (int p = 1; p <= length; ++p) addHandCard(cards[static_cast<size_t>(p - 1)], p, length);
     hideHandWidgetsFrom(cards.size());
   } else {
     hideHandWidgetsFrom(0);

@@ -76,7 +76,7 @@ class CSelfCardsController : public card_3d_controller,
   void addHandCard(int value, std::optional<int> slot = std::nullopt);
   void removeHandCard(std::optional<int> slot = std::nullopt);
   // Made on first use; a slot below 1 raises the runtime error.
-  CSelfHandCard3DPtr getHandCard(int slot);
+  const CSelfHandCard3DPtr& getHandCard(int slot);
   CSelfHandCard3DPtr newHandCard() const;
   CHandledCards3DPtr newHeapCard() const { return nullptr; }
   void addHeapCard(std::optional<int> giver, int handle_type, int value, std::optional<int> slot = std::nullopt);
@@ -85,7 +85,9 @@ class CSelfCardsController : public card_3d_controller,
   CHandledCards3DPtr getHeapCard(int slot);
   card_3d_place makeHandCardLayoutInfo(int slot, bool laid) const;
   // The two halves of it: where the slot's tile lies now, and the place that follows from that.
-  hand_spot handCardSpot(int slot, bool laid) const;
+  hand_spot handCardSpot(int slot, bool laid) const { return handCardSpot(slot, laid, ownHandLength()); }
+  // The same for a hand of `count` tiles (a redraw of the whole hand asks the model once).
+  hand_spot handCardSpot(int slot, bool laid, int count) const;
   static card_3d_place handCardPlace(const hand_spot& spot);
   engine::Vec2 getHandCardPosition(int slot) const;
   CHandledCards3D::meld_place makeHeapCardLayoutInfo(int slot) const;
@@ -151,6 +153,8 @@ class CSelfCardsController : public card_3d_controller,
   const std::shared_ptr<SelfHeapList>& heapCards() const { return _heap_cards; }
 
  private:
+  // The tile of a slot in a hand of `count` tiles.
+  void addHandCard(int value, int slot, int count);
   const CardList* ownHand() const;
   int ownHandLength() const;
   int ownHeapLength() const;
