@@ -33,6 +33,7 @@ namespace engine {
 
 class Node;
 class Action;
+class Widget;
 using NodePtr = std::shared_ptr<Node>;
 using ActionPtr = std::shared_ptr<Action>;
 
@@ -233,6 +234,10 @@ class Node : public std::enable_shared_from_this<Node> {
 
  public:
   uint64_t revision() const { return revision_; }
+  // The node as a widget, or null: what a dynamic_cast would give, for the walks up a tree that
+  // touch handling makes at every touch.
+  virtual Widget* as_widget() { return nullptr; }
+  virtual const Widget* as_widget() const { return nullptr; }
 
  protected:
   // Subclasses call this when what they draw changes.

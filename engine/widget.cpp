@@ -86,7 +86,7 @@ bool Widget::hit_test_world(const Vec2& world) const { return hit_test(world); }
 
 bool Widget::is_clipping_parent_contains_point(const Vec2& world) const {
   for (const Node* p = parent(); p; p = p->parent()) {
-    auto* w = dynamic_cast<const Widget*>(p);
+    const Widget* w = p->as_widget();
     if (w && w->is_clipping_enabled() && !w->hit_test(world)) return false;
   }
   return true;
@@ -102,7 +102,7 @@ void Widget::intercept_touch_event(TouchEventType, Widget*, const Vec2&) {}
 void Widget::propagate_touch_event(TouchEventType type, const Vec2& world) {
   // The widget itself first: a scroll view scrolls by its own touches too.
   for (Node* p = this; p; p = p->parent()) {
-    if (auto* w = dynamic_cast<Widget*>(p)) w->intercept_touch_event(type, this, world);
+    if (Widget* w = p->as_widget()) w->intercept_touch_event(type, this, world);
   }
 }
 

@@ -18,6 +18,8 @@ enum class TouchEventType { began = 0, moved = 1, ended = 2, canceled = 3 };
 
 class Widget : public Node {
  public:
+  Widget* as_widget() override { return this; }
+  const Widget* as_widget() const override { return this; }
   using TouchCallback = std::function<void(Widget* sender, TouchEventType type)>;
   using ClickCallback = std::function<void(Widget* sender)>;
 

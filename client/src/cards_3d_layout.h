@@ -141,6 +141,20 @@ class cards_3d_layout {
   // `giver` is a seat, or -1 / none where no discard is taken.
   void handle(int seat, std::optional<int> giver, int handle_type, int value);
   void setDarkCardValue(std::optional<int> value);
+  // While a hold lasts, changes of the dark value redraw nothing; its end redraws the piles once
+  // with the last value, when the value changed meanwhile. For a handler that clears the value
+  // and sets the next one, where only the last one is ever seen.
+  class dark_redraw_hold {
+   public:
+    explicit dark_redraw_hold(cards_3d_layout& layout);
+    ~dark_redraw_hold() noexcept(false);
+    dark_redraw_hold(const dark_redraw_hold&) = delete;
+    dark_redraw_hold& operator=(const dark_redraw_hold&) = delete;
+
+   private:
+    std::weak_ptr<cards_3d_layout*> _layout;  // a layout object torn down meanwhile is left alone
+    int _unwinding;
+  };
   void setCornerCardValue(const std::map<int, int>& config);
   // 0 or none hides the pointer.
   void showLastOutCardIndicator(std::optional<int> seat);
@@ -262,6 +276,9 @@ class cards_3d_layout {
   std::shared_ptr<CSelfCardsController::SelfHeapList> _self_heap_cards;
   std::map<int, int> _corner_config;
   std::optional<int> _dark_card_value;
+  int _dark_holds = 0;
+  bool _dark_redraw_due = false;
+  void redrawForDarkValue();
   std::array<bool, 5> _card_mask{};
   CHandleSelect3DPtr _handle_select;
   CCardPoint3DPtr _last_out_card_indicator;

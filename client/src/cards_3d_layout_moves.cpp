@@ -238,10 +238,41 @@ void cards_3d_layout::setDarkCardValue(std::optional<int> value) {
   // tap on the drawn tile sets the value its draw set).
   if (value == _dark_card_value) return;
   _dark_card_value = value;
+  if (_dark_holds > 0) {
+    _dark_redraw_due = true;
+    return;
+  }
+  redrawForDarkValue();
+}
+
+void cards_3d_layout::redrawForDarkValue() {
   static constexpr int kOrder[] = {UserIndex::down, UserIndex::up, UserIndex::left, UserIndex::right};
   for (int pile : {LayoutCardsType::out, LayoutCardsType::heap, LayoutCardsType::hua}) {
     for (int seat : kOrder) refreshLayout(seat, pile);
   }
+}
+
+cards_3d_layout::dark_redraw_hold::dark_redraw_hold(cards_3d_layout& layout)
+    : _layout(layout._alive), _unwinding(std::uncaught_exceptions()) {
+  ++layout._dark_holds;
+}
+
+cards_3d_layout::dark_redraw_hold::~dark_redraw_hold() noexcept(false) {
+  const auto alive = _layout.lock();
+  if (!alive) return;
+  cards_3d_layout& layout = **alive;
+  if (--layout._dark_holds > 0 || !layout._dark_redraw_due) return;
+  layout._dark_redraw_due = false;
+  if (std::uncaught_exceptions() > _unwinding) {
+    // Left by a failure: the piles are still drawn with the value, and that failure is the one
+    // reported.
+    try {
+      layout.redrawForDarkValue();
+    } catch (...) {
+    }
+    return;
+  }
+  layout.redrawForDarkValue();
 }
 
 void cards_3d_layout::setCornerCardValue(const std::map<int, int>& config) {

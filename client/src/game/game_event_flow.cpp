@@ -178,6 +178,8 @@ void game_event::on_event_a_hand_cards(const S_AHandCards& msg) {
     s.byte_last_out_card = 0;
   }
   cards_3d_layout& cards = get_cards_3d_layout();
+  // The unselection clears the dark value and the own draw sets the drawn tile's: one redraw.
+  const cards_3d_layout::dark_redraw_hold hold(cards);
   cards.unselectAllHandCards();
   if (msg.card_chair == self_chair()) {
     const int card = msg.card.value_or(InvalidValue);

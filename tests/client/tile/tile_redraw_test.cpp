@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/actions.h"
+#include "engine/error.h"
 #include "engine/sprite_frame_cache.h"
 #include "tests/client/tile/tile_layout_object_fixture.h"
 #include "tests/client/tile/tile_own_hand_fixture.h"
@@ -164,6 +165,57 @@ TEST_F(PileRedraw, TheDarkValueMarksExactlyItsTilesAndGoesAgain) {
   EXPECT_EQ(masks(), "....|.#|");
   layout->setDarkCardValue(std::nullopt);
   EXPECT_EQ(masks(), "....|..|");
+}
+
+TEST_F(PileRedraw, AHoldRedrawsOnceWithTheLastDarkValue) {
+  make();
+  layout->setOutCards(U::left, {11, 12, 11});
+  auto masks = [&] {
+    std::string out;
+    for (const auto& t : layout->outWidgets(U::left)) out += t->maskImage()->is_visible() ? '#' : '.';
+    return out;
+  };
+  {
+    const client::cards_3d_layout::dark_redraw_hold hold(*layout);
+    layout->setDarkCardValue(12);
+    {
+      const client::cards_3d_layout::dark_redraw_hold inner(*layout);
+      layout->setDarkCardValue(11);
+    }
+    EXPECT_EQ(masks(), "...");  // still held by the outer hold
+    EXPECT_EQ(layout->darkCardValue(), 11);
+  }
+  EXPECT_EQ(masks(), "#.#");
+
+  // Back to where it started: the piles are drawn again all the same, as two redraws would.
+  auto& tile = *layout->outWidgets(U::left)[1];
+  const engine::Vec2 place = tile.position();
+  tile.set_position(place.x + 9, place.y);
+  {
+    const client::cards_3d_layout::dark_redraw_hold hold(*layout);
+    layout->setDarkCardValue(std::nullopt);
+    layout->setDarkCardValue(11);
+  }
+  EXPECT_EQ(tile.position(), place);
+
+  // A hold that outlives the layout object, and one left by a failure, leave nothing behind.
+  {
+    const client::cards_3d_layout::dark_redraw_hold hold(*layout);
+    layout->setDarkCardValue(12);
+    module.reset();
+  }
+  module = std::make_unique<client::client_module>(host.host);
+  make();
+  layout->setOutCards(U::left, {11, 12});
+  try {
+    const client::cards_3d_layout::dark_redraw_hold hold(*layout);
+    layout->setDarkCardValue(12);
+    throw engine::RuntimeError("in the handler");
+  } catch (const engine::RuntimeError&) {
+  }
+  EXPECT_EQ(masks(), ".#");
+  layout->setDarkCardValue(11);
+  EXPECT_EQ(masks(), "#.");
 }
 
 }  // namespace
