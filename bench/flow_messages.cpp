@@ -36,6 +36,7 @@ using client::to_id;
 class Table {
  public:
   Table() {
+    bench::quiet();
     h.set_room(Json{{"room_id", 7}, {"game_id", 228}, {"chair_count", 4}, {"rule", ""}, {"room_kind", 0}, {"room_mode", 0}});
     for (int chair = 0; chair < 4; ++chair) {
       h.seat(chair, Json{{"user_id", 100 * (chair + 1)}, {"nickname", "玩家"}, {"gold", 50000}, {"user_status", 5},
@@ -77,7 +78,6 @@ class Table {
   }
 
   sim::SimHost h;
-  engine::log::Capture quiet;
 };
 
 // Another seat draws: the model, that seat's hand redrawn, the wall count; the hand is put back.
