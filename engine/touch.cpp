@@ -109,16 +109,14 @@ void TouchDispatcher::touch_began(double x, double y) {
       last_parent = node.parent();
     }
     last_first = first;
-    order.push_back({first, paths.size(), &l});
+    order.push_back({first, paths.size(), &l, &node, node.parent()});
   }
   // Of two listeners on one node, the one added later is in front: ties go by the order of
   // adding (the listeners' places in listeners_), and the list is turned front-most first.
   std::sort(order.begin(), order.end(), [&paths](const PathOf& a, const PathOf& b) {
-    const Node* na = (*a.listener)->node_;
-    const Node* nb = (*b.listener)->node_;
-    if (na == nb) return a.listener < b.listener;
+    if (a.node == b.node) return a.listener < b.listener;
     // Siblings (the tiles of one hand): their paths part at their own step.
-    if (na->parent() == nb->parent()) return paths[a.second - 2] < paths[b.second - 2];
+    if (a.parent == b.parent) return paths[a.second - 2] < paths[b.second - 2];
     const auto pa = paths.begin() + static_cast<std::ptrdiff_t>(a.first);
     const auto pb = paths.begin() + static_cast<std::ptrdiff_t>(b.first);
     return std::lexicographical_compare(pa, paths.begin() + static_cast<std::ptrdiff_t>(a.second), pb,

@@ -89,6 +89,8 @@ class TouchDispatcher {
   struct PathOf {
     size_t first, second;  // of path_steps_
     const TouchListenerPtr* listener;
+    const Node* node;
+    const Node* parent;
   };
   std::vector<PathStep> path_steps_;  // room kept for touch_began
   std::vector<PathOf> path_of_;

@@ -562,7 +562,7 @@ void cards_3d_layout::addHandCard(int seat, std::string_view list, int value, st
 void cards_3d_layout::addOutCard(int seat, int value, std::optional<int> position) {
   checkSeat(seat);
   auto& widgets = _out_cards[seat];
-  const int p = position.value_or(last_visible_position(widgets) + 1);
+  const int p = position ? *position : last_visible_position(widgets) + 1;
   if (p < 1) return;
   CTiledCard3D* tile = at(widgets, p).get();
   if (!tile) {
@@ -621,17 +621,17 @@ void cards_3d_layout::removeHandCard(int seat, std::optional<int> position) {
   if (!is_user_index(seat)) return;
   if (isSelfIndex(seat)) {
     const auto& widgets = *_self_hand_cards;
-    if (auto tile = at(widgets, position.value_or(last_visible_position(widgets)))) tile->hideCard();
+    if (auto tile = at(widgets, position ? *position : last_visible_position(widgets))) tile->hideCard();
     return;
   }
   const auto& widgets = _hand_cards[seat];
-  if (auto tile = at(widgets, position.value_or(last_visible_position(widgets)))) tile->hideCard();
+  if (auto tile = at(widgets, position ? *position : last_visible_position(widgets))) tile->hideCard();
 }
 
 void cards_3d_layout::removeOutCard(int seat, std::optional<int> position) {
   if (!is_user_index(seat)) return;
   const auto& widgets = _out_cards[seat];
-  if (auto tile = at(widgets, position.value_or(last_visible_position(widgets)))) tile->hideCard();
+  if (auto tile = at(widgets, position ? *position : last_visible_position(widgets))) tile->hideCard();
 }
 
 void cards_3d_layout::removeHeapCard(int seat, std::optional<int> position) {

@@ -17,9 +17,14 @@ std::shared_ptr<CTiledCard3D> CTiledCard3D::create(const card_3d_entry& entry, d
 }
 
 void CTiledCard3D::setCardValue(int value, int corner, bool mask) {
-  // A redraw of a tile that lies in its place showing this value: nothing would change.
-  if (_shown && value != InvalidValue && value == _card_value && _shown->corner == corner && _shown->mask == mask &&
-      _visual_value == exchanged_card_value(value) && _shown->revision == partsRevision()) {
+  // A redraw of a tile that lies in its place showing this value, as the last call left it: the
+  // rest would set what is there, so only a new corner mark or mask is shown.
+  if (_shown && value != InvalidValue && value == _card_value && _visual_value == exchanged_card_value(value) &&
+      _shown->revision == partsRevision()) {
+    if (_shown->corner == corner && _shown->mask == mask) return;
+    if (_shown->corner != corner) applyCorner(corner);
+    if (_shown->mask != mask) setMaskVisible(mask);
+    _shown = shown{corner, mask, partsRevision()};
     return;
   }
   _shown.reset();
