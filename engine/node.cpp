@@ -15,6 +15,11 @@ uint64_t next_arrival() {
   static uint64_t counter = 0;
   return ++counter;
 }
+// The same for the world transforms a node keeps: each one made has its own number.
+uint64_t next_world_id() {
+  static uint64_t counter = 0;
+  return ++counter;
+}
 }  // namespace
 
 std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
@@ -209,10 +214,28 @@ Affine Node::node_to_parent_transform() const {
   return m;
 }
 
-Affine Node::node_to_world_transform() const {
-  Affine m = node_to_parent_transform();
-  for (const Node* p = parent_; p; p = p->parent_) m = p->node_to_parent_transform() * m;
-  return m;
+Affine Node::node_to_world_transform() const { return world(); }
+
+const Affine& Node::world() const {
+  // Kept while the node, its parent link and the parent's own kept transform are as they were
+  // when it was made; a change anywhere up the tree makes each transform below it again.
+  if (parent_) {
+    const Affine& parent_world = parent_->world();
+    if (world_id_ != 0 && world_revision_ == revision_ && world_parent_ == parent_ &&
+        world_parent_id_ == parent_->world_id_) {
+      return world_;
+    }
+    world_ = parent_world * node_to_parent_transform();
+    world_parent_id_ = parent_->world_id_;
+  } else {
+    if (world_id_ != 0 && world_revision_ == revision_ && world_parent_ == nullptr) return world_;
+    world_ = node_to_parent_transform();
+    world_parent_id_ = 0;
+  }
+  world_parent_ = parent_;
+  world_revision_ = revision_;
+  world_id_ = next_world_id();
+  return world_;
 }
 
 Affine Node::world_to_node_transform() const { return node_to_world_transform().inverse(); }

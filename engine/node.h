@@ -254,6 +254,13 @@ class Node : public std::enable_shared_from_this<Node> {
   Node* parent_ = nullptr;
   std::vector<NodePtr> children_;
   uint64_t revision_ = 0;
+  // The world transform as last made, and what it was made from.
+  const Affine& world() const;
+  mutable Affine world_;
+  mutable uint64_t world_id_ = 0;  // 0: none made
+  mutable uint64_t world_revision_ = 0;
+  mutable const Node* world_parent_ = nullptr;
+  mutable uint64_t world_parent_id_ = 0;
 
   Vec2 position_;
   Vec2 anchor_;

@@ -1,7 +1,9 @@
 // Placement, draw order, spaces, opacity and the tree's life cycle.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/director.h"
@@ -64,6 +66,59 @@ TEST_F(NodeCore, PlacementUnderAnchorScaleAndRotation) {
     EXPECT_TRUE(got.near(c.expected)) << got.x << "," << got.y;
     // And back again.
     EXPECT_TRUE(child->convert_to_node_space(got).near(c.local));
+  }
+}
+
+// A node keeps its world transform between changes: after any change up its tree (geometry of an
+// ancestor, a new parent, a parent's size under its anchor) it is the product of the chain again.
+TEST_F(NodeCore, TheKeptWorldTransformFollowsEveryChangeUpTheTree) {
+  NodePtr root = make(400, 300, {0.5, 0.5}, {200, 150});
+  NodePtr mid = make(100, 80, {0.25, 0.5}, {30, 40});
+  NodePtr other = make(60, 60, {0, 0}, {-20, 10});
+  NodePtr leaf = make(10, 10, {0.5, 0.5}, {5, 7});
+  root->add_child(mid);
+  root->add_child(other);
+  mid->add_child(leaf);
+  auto chain = [](const Node& n) {
+    Affine m = n.node_to_parent_transform();
+    for (const Node* p = n.parent(); p; p = p->parent()) m = p->node_to_parent_transform() * m;
+    return m;
+  };
+  auto expect_chain = [&](const char* what) {
+    SCOPED_TRACE(what);
+    const Affine got = leaf->node_to_world_transform();
+    const Affine want = chain(*leaf);
+    for (const auto& [g, w] : {std::pair{got.a, want.a}, {got.b, want.b}, {got.c, want.c}, {got.d, want.d},
+                               {got.tx, want.tx}, {got.ty, want.ty}}) {
+      EXPECT_NEAR(g, w, 1e-9);
+    }
+  };
+  expect_chain("first");
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"root moved", [&] { root->set_position(10, 20); }},
+      {"root scaled", [&] { root->set_scale(2, 0.5); }},
+      {"root turned", [&] { root->set_rotation(30); }},
+      {"root resized under its anchor", [&] { root->set_content_size(500, 100); }},
+      {"mid's anchor", [&] { mid->set_anchor_point(1, 1); }},
+      {"mid resized", [&] { mid->set_content_size(10, 300); }},
+      {"leaf moved", [&] { leaf->set_position(-3, 2); }},
+      {"leaf under another parent", [&] {
+         leaf->remove_from_parent(false);
+         other->add_child(leaf);
+       }},
+      {"the new parent moved", [&] { other->set_position(70, -40); }},
+      {"the old parent moved", [&] { mid->set_position(1, 1); }},
+      {"the whole branch under another root", [&] {
+         NodePtr root2 = make(50, 50, {0, 0}, {400, 400});
+         other->remove_from_parent(false);
+         root2->add_child(other);
+         root = root2;
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    leaf->node_to_world_transform();  // kept before the change
+    change();
+    expect_chain(what);
   }
 }
 
