@@ -73,6 +73,15 @@ std::vector<std::string> wrap(std::string_view text, double font_size, double ma
 std::vector<std::string> wrap_with(std::string_view text, const CharWidth& char_width, double max_width) {
   std::vector<std::string> lines;
   if (text.empty()) return lines;
+  if (max_width <= 0) {
+    // Nothing wraps: each paragraph is a line as it stands (a label's one line, at every change).
+    for (size_t start = 0;;) {
+      const size_t nl = text.find('\n', start);
+      lines.emplace_back(text.substr(start, nl == std::string_view::npos ? nl : nl - start));
+      if (nl == std::string_view::npos) return lines;
+      start = nl + 1;
+    }
+  }
   std::vector<std::string> chars;
   auto flush_paragraph = [&]() {
     // Greedy fill of one paragraph (no "\n" inside).
@@ -161,7 +170,13 @@ TextLayout layout_text(std::string_view text, const CharWidth& char_width, doubl
   double widest = 0;
   for (auto& l : lines) {
     LaidLine laid;
-    for (const auto& ch : utf8::split(l)) laid.width += char_width(ch);
+    const std::string_view line(l);
+    for (size_t i = 0; i < line.size();) {
+      const size_t n = std::min<size_t>(static_cast<size_t>(utf8::sequence_length(static_cast<unsigned char>(line[i]))),
+                                        line.size() - i);
+      laid.width += char_width(line.substr(i, n));
+      i += n;
+    }
     laid.text = std::move(l);
     widest = std::max(widest, laid.width);
     out.lines.push_back(std::move(laid));

@@ -68,6 +68,26 @@ TEST(TextMetrics, WrapKeepsEveryCharacterAndEveryLineWithinTheWidth) {
   }
 }
 
+// Without a width nothing wraps: every paragraph is one line as it stands, as a width that is
+// never reached would leave it.
+TEST(TextMetrics, WithoutAWidthEachParagraphIsALineAsItStands) {
+  const auto width = [](std::string_view ch) { return ch == " " ? 3.0 : 7.0; };
+  for (const std::string text : {"", "a", "ab  ", "  ab", "a\nb", "a\n\nb\n", "\n", "\xe5\x89\xa9 12\xe5",
+                                 "x\xff\x80y \n z"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(text::wrap_with(text, width, 0), text::wrap_with(text, width, 1e300));
+    const text::TextLayout laid = text::layout_text(text, width, 10, 0, 0, text::HAlign::left, text::VAlign::top);
+    const auto lines = text::wrap_with(text, width, 1e300);
+    ASSERT_EQ(laid.lines.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+      double w = 0;
+      for (const std::string& ch : utf8::split(lines[i])) w += width(ch);
+      EXPECT_EQ(laid.lines[i].text, lines[i]);
+      EXPECT_EQ(laid.lines[i].width, w);
+    }
+  }
+}
+
 TEST(TextMetrics, LayoutSizesTheLabelAndAlignsItsLines) {
   // Own size: widest line by lines x 1.25 em.
   auto own = text::layout_text("ab\n中文", 20, 0, 0);
