@@ -184,8 +184,17 @@ Record frame_tools::get_user_data(int64_t chair) const {
 }
 
 engine::Json frame_tools::get_user_field(int64_t chair, std::string_view key) const {
-  return record_field(frame_user_data(), NEED(get_user_data, narrow(chair, "chair")), "user record", key,
-                      [this](const std::string& s) { return gbk_to_utf8(s); });
+  const std::string text = NEED(get_user_data, narrow(chair, "chair"));
+  // The same field of the same record again (the voice asks at every discard): read once. The
+  // nickname goes through the host's conversion each time, as the host may change.
+  const bool keep = !text.empty() && key != "nickname";
+  if (keep && last_user_field_ && last_user_field_->key == key && last_user_field_->text == text) {
+    return last_user_field_->value;
+  }
+  engine::Json value =
+      record_field(frame_user_data(), text, "user record", key, [this](const std::string& s) { return gbk_to_utf8(s); });
+  if (keep) last_user_field_ = user_field_read{text, std::string(key), value};
+  return value;
 }
 
 Record frame_tools::get_user_data_by_user_id(int64_t user_id) const {

@@ -355,6 +355,13 @@ class frame_tools {
   int64_t chat_wait_count_ = 0;
   int64_t chat_wait_time_ = 0;
   std::function<std::time_t()> local_clock_;
+  // The last field read from a user record the host sent, and that record's text.
+  struct user_field_read {
+    std::string text;
+    std::string key;
+    engine::Json value;
+  };
+  mutable std::optional<user_field_read> last_user_field_;
 };
 
 }  // namespace client

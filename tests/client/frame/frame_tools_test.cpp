@@ -240,6 +240,32 @@ TEST_F(FrameTools, UserRecordsConvertTheNicknameThroughTheHost) {
   EXPECT_THROW(tools().get_room_data(), engine::RuntimeError);
 }
 
+// One field of a user record follows the record the host sends at every call, whether it changed
+// or not; the nickname is converted at every call.
+TEST_F(FrameTools, AUserFieldFollowsTheRecordAtEveryCall) {
+  std::string record = R"({"sex":1,"nickname":"a"})";
+  rec.host.get_user_data = [&record](int) { return record; };
+  rec.host.gbk_to_utf8 = [this](const std::string& s) {
+    rec.calls.push_back("gbk_to_utf8");
+    return s + "!";
+  };
+  EXPECT_EQ(tools().get_user_field(0, "sex"), 1);
+  EXPECT_EQ(tools().get_user_field(0, "sex"), 1);
+  EXPECT_EQ(tools().get_user_field(0, "gold"), 0);  // the template's
+  record = R"({"sex":0,"nickname":"a"})";
+  EXPECT_EQ(tools().get_user_field(0, "sex"), 0);
+  record = "{";
+  EXPECT_THROW(tools().get_user_field(0, "sex"), engine::RuntimeError);
+  record = R"({"sex":0,"nickname":"a"})";
+  EXPECT_EQ(tools().get_user_field(0, "nickname"), "a!");
+  EXPECT_EQ(tools().get_user_field(0, "nickname"), "a!");
+  EXPECT_EQ(rec.count("gbk_to_utf8"), 2);
+  record = R"({"sex":1})";
+  EXPECT_EQ(tools().get_user_field(0, "sex"), 1);
+  record.clear();
+  EXPECT_EQ(tools().get_user_field(0, "sex"), 0);  // nothing sent: the template's
+}
+
 TEST_F(FrameTools, IsFuncAnswersFromTheSnapshotOfItsTwentyNames) {
   rec.host.switch_off("get_pay_mask");
   EXPECT_TRUE(tools().is_func("on_do_task"));
