@@ -232,7 +232,7 @@ class Node : public std::enable_shared_from_this<Node> {
   void visit(const VisitFn& fn, const Affine& parent_world, uint8_t parent_opacity,
              Color3B parent_color) const;
 
- public:
+  // ---- revision and kind ----
   uint64_t revision() const { return revision_; }
   // The node as a widget, or null: what a dynamic_cast would give, for the walks up a tree that
   // touch handling makes at every touch.

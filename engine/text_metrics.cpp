@@ -172,8 +172,7 @@ TextLayout layout_text(std::string_view text, const CharWidth& char_width, doubl
     LaidLine laid;
     const std::string_view line(l);
     for (size_t i = 0; i < line.size();) {
-      const size_t n = std::min<size_t>(static_cast<size_t>(utf8::sequence_length(static_cast<unsigned char>(line[i]))),
-                                        line.size() - i);
+      const size_t n = utf8::length_at(line, i);
       laid.width += char_width(line.substr(i, n));
       i += n;
     }

@@ -11,11 +11,15 @@ int sequence_length(unsigned char lead) {
   return 1;
 }
 
+size_t length_at(std::string_view text, size_t at) {
+  return std::min<size_t>(static_cast<size_t>(sequence_length(static_cast<unsigned char>(text[at]))), text.size() - at);
+}
+
 std::vector<std::string> split(std::string_view text) {
   std::vector<std::string> out;
   size_t i = 0;
   while (i < text.size()) {
-    size_t n = std::min<size_t>(sequence_length(static_cast<unsigned char>(text[i])), text.size() - i);
+    const size_t n = length_at(text, i);
     out.emplace_back(text.substr(i, n));
     i += n;
   }
@@ -24,9 +28,7 @@ std::vector<std::string> split(std::string_view text) {
 
 size_t length(std::string_view text) {
   size_t count = 0;
-  for (size_t i = 0; i < text.size(); ++count) {
-    i += std::min<size_t>(sequence_length(static_cast<unsigned char>(text[i])), text.size() - i);
-  }
+  for (size_t i = 0; i < text.size(); ++count) i += length_at(text, i);
   return count;
 }
 

@@ -11,6 +11,9 @@ namespace engine::utf8 {
 // Length in bytes of the character that starts with `lead`: 0xF0 and above 4, 0xE0 and above 3,
 // 0xC0 and above 2, anything else 1 (a stray continuation byte counts as a character of its own).
 int sequence_length(unsigned char lead);
+// Length in bytes of the character at byte `at` of the text (which it must lie inside), a
+// sequence cut short by the end of the text counting as what is left.
+size_t length_at(std::string_view text, size_t at);
 
 // The text as whole characters, in order. A sequence cut short by the end of the text is kept as
 // the character it starts.

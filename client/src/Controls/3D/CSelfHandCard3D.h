@@ -3,8 +3,8 @@
 // claim animations, and the free tile for single tile pictures. Besides the tile it has touch
 // input handed to a controller, a playable flag, a dark mark that survives redraws, a ting mark
 // above the tile, opacity control and fades.
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "engine/math.h"

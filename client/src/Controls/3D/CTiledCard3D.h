@@ -1,8 +1,8 @@
 #pragma once
 // A tile lying on the table: every tile of a discard pile, a flower pile and a meld pile, face up
 // or, where its entry has a back image, face down. Laid out once, from its one entry.
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "client/src/Controls/3D/card_3d_tile.h"

@@ -25,7 +25,6 @@ struct card_3d_image {
 
   // The frame name or pattern ("" for none).
   const std::string& file() const;
-  bool operator==(const card_3d_image&) const = default;
 };
 
 struct card_3d_entry {
@@ -38,7 +37,6 @@ struct card_3d_entry {
 
   // From a JSON entry, with the rules of the layout reader (its own pictures, not shared).
   static card_3d_entry from_json(const engine::Json& entry);
-  bool operator==(const card_3d_entry&) const = default;
 };
 
 // An entry with its base point and base draw order.
@@ -47,7 +45,6 @@ struct card_3d_place {
   double x = 0;
   double y = 0;
   int zorder = 0;
-  bool operator==(const card_3d_place&) const = default;
 };
 
 // A meld layout entry: the arrow and the four tiles.
