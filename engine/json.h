@@ -17,6 +17,12 @@ using Json = nlohmann::json;
 
 namespace json {
 
+// The deepest nesting of arrays and objects that a text from outside may have (messages, pushes,
+// records, saved settings, resource files, service replies). What the system sends is far
+// shallower; a deeper text is refused where it is read, so that nothing deeper reaches a copy, a
+// dump or a recursion, and printers of values cut a deeper one short at the same depth.
+inline constexpr int max_depth = 128;
+
 // Parses a text; throws RuntimeError (naming `what`) when it is not valid JSON.
 Json parse(std::string_view text, std::string_view what = "json");
 // Parses a text; nullopt when it is not valid JSON.
