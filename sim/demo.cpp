@@ -80,6 +80,10 @@ int main(int argc, char** argv) {
     };
     sim::Runner runner(scenario, options);
     auto report = runner.run();
+    if (!report.played) {
+      for (const auto& line : report.lines()) std::cout << "refused: " << line << "\n";
+      return 2;
+    }
     runner.host().log().set_listener(nullptr);
     std::cout << "\n" << scenario.steps().size() << " steps, " << runner.host().log().size() << " calls, "
               << runner.host().now() << " s of table time\n";

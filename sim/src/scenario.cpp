@@ -804,6 +804,11 @@ Runner::Runner(const Scenario& scenario, RunOptions options, const StepRegistry&
 
 Runner::~Runner() = default;
 
+SimHost& Runner::host() {
+  if (!host_) throw RuntimeError("the scenario's host was not set up");
+  return *host_;
+}
+
 void Runner::mismatch(int step, std::string what) { report_.mismatches.push_back({step, std::move(what)}); }
 
 void Runner::set_up() {
@@ -866,6 +871,7 @@ void Runner::check_sent(int step) {
 
 RunReport Runner::run() {
   report_.mismatches.clear();
+  report_.played = false;
   next_sent = next_call = checked_sent_ = 0;
   try {
     set_up();
@@ -886,6 +892,7 @@ RunReport Runner::run() {
     mismatch(0, e.what());
     return report_;
   }
+  report_.played = true;
   h.init_client();
   h.pump();
   take_errors(0);

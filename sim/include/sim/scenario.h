@@ -169,6 +169,9 @@ struct RunOptions {
 struct RunReport {
   std::string file;
   std::vector<Mismatch> mismatches;
+  // False when the run stopped before its first step: the host could not be set up or the module
+  // not loaded (the mismatches say why).
+  bool played = false;
   bool ok() const { return mismatches.empty(); }
   // "file: step 3: what" for each mismatch.
   std::vector<std::string> lines() const;
@@ -182,7 +185,9 @@ class Runner {
   // Sets up the host, loads the module, calls init, plays every step, then destroy and unload.
   RunReport run();
 
-  SimHost& host() { return *host_; }
+  // The host of the last run; throws engine::RuntimeError when none was set up.
+  SimHost& host();
+  bool has_host() const { return host_ != nullptr; }
   const StepRegistry& registry() const { return registry_; }
   const Scenario& scenario() const { return scenario_; }
   void mismatch(int step, std::string what);
