@@ -24,9 +24,7 @@ std::string readable(const engine::Json& value) {
 
 }  // namespace
 
-std::string safe_dump(const engine::Json& value) {
-  return value.dump(-1, ' ', false, engine::Json::error_handler_t::replace);
-}
+std::string safe_dump(const engine::Json& value) { return text::json_text_with_gbk(value, nullptr); }
 
 std::string Call::line(const std::function<std::string(int)>& message_name) const {
   static constexpr std::string_view messages[] = {"send_data", "on_game_message", "on_push_data"};

@@ -124,50 +124,71 @@ std::string file_md5_hex(const std::string& path) {
 
 namespace {
 
-// Escapes a key as a JSON pointer token does.
-std::string pointer_token(const std::string& key) {
-  std::string out;
-  for (char c : key) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else out += c;
-  }
-  return out;
-}
+// Writes compact JSON, nested at most engine::json::max_depth levels, recursing no deeper: a list or
+// object deeper is written "[…]" or "{…}". The JSON pointer of the value being written is kept
+// in one buffer, and only while a caller asks which texts go out in GBK.
+class JsonWriter {
+ public:
+  JsonWriter(const std::function<bool(const std::string&)>& in_gbk, std::string& out)
+      : in_gbk_(in_gbk ? &in_gbk : nullptr), out_(out) {}
 
-void write_gbk(const engine::Json& v, const std::string& at, const std::function<bool(const std::string&)>& in_gbk,
-               std::string& out) {
-  auto dump = [](const engine::Json& j) { return j.dump(-1, ' ', false, engine::Json::error_handler_t::replace); };
-  if (v.is_object()) {
-    out += '{';
-    bool first = true;
-    for (auto it = v.begin(); it != v.end(); ++it) {
-      if (!first) out += ',';
-      first = false;
-      out += dump(engine::Json(it.key()));
-      out += ':';
-      write_gbk(*it, at + "/" + pointer_token(it.key()), in_gbk, out);
+  void write(const engine::Json& v, int depth) {
+    if (!v.is_object() && !v.is_array()) {
+      if (in_gbk_ && v.is_string() && (*in_gbk_)(at_)) {
+        out_ += json_quote_bytes(utf8_to_gbk(v.get_ref<const std::string&>()));
+      } else {
+        out_ += dump(v);
+      }
+      return;
     }
-    out += '}';
-  } else if (v.is_array()) {
-    out += '[';
-    for (std::size_t i = 0; i < v.size(); ++i) {
-      if (i > 0) out += ',';
-      write_gbk(v[i], at + "/" + std::to_string(i), in_gbk, out);
+    const bool object = v.is_object();
+    if (depth > engine::json::max_depth) {
+      out_ += object ? "{…}" : "[…]";
+      return;
     }
-    out += ']';
-  } else if (v.is_string() && in_gbk(at)) {
-    out += json_quote_bytes(utf8_to_gbk(v.get_ref<const std::string&>()));
-  } else {
-    out += dump(v);
+    out_ += object ? '{' : '[';
+    std::size_t i = 0;
+    for (auto it = v.begin(); it != v.end(); ++it, ++i) {
+      if (i > 0) out_ += ',';
+      const std::size_t mark = at_.size();
+      if (object) {
+        out_ += dump(engine::Json(it.key()));
+        out_ += ':';
+        if (in_gbk_) append_token(it.key());
+      } else if (in_gbk_) {
+        at_ += '/';
+        at_ += std::to_string(i);
+      }
+      write(*it, depth + 1);
+      at_.resize(mark);
+    }
+    out_ += object ? '}' : ']';
   }
-}
+
+ private:
+  static std::string dump(const engine::Json& scalar) {
+    return scalar.dump(-1, ' ', false, engine::Json::error_handler_t::replace);
+  }
+  // A key as a JSON pointer token: "~" and "/" escaped.
+  void append_token(const std::string& key) {
+    at_ += '/';
+    for (char c : key) {
+      if (c == '~') at_ += "~0";
+      else if (c == '/') at_ += "~1";
+      else at_ += c;
+    }
+  }
+
+  const std::function<bool(const std::string&)>* in_gbk_;
+  std::string& out_;
+  std::string at_;
+};
 
 }  // namespace
 
 std::string json_text_with_gbk(const engine::Json& value, const std::function<bool(const std::string&)>& in_gbk) {
   std::string out;
-  write_gbk(value, "", in_gbk, out);
+  JsonWriter(in_gbk, out).write(value, 1);
   return out;
 }
 

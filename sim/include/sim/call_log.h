@@ -13,7 +13,8 @@
 
 namespace sim {
 
-// Compact JSON text of a value; bytes that are not UTF-8 show as U+FFFD instead of throwing.
+// Compact JSON text of a value; bytes that are not UTF-8 show as U+FFFD instead of throwing, and
+// what is nested deeper than engine::json::max_depth is cut short ("[…]", "{…}").
 std::string safe_dump(const engine::Json& value);
 
 struct Call {

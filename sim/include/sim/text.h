@@ -24,7 +24,9 @@ std::string md5_hex(std::string_view data);
 std::string file_md5_hex(const std::string& path);
 
 // The compact JSON text of `value` in which every text whose JSON pointer ("/a/0/b") `in_gbk`
-// accepts is written in GBK bytes, as a hall that speaks GBK sends it.
+// accepts is written in GBK bytes, as a hall that speaks GBK sends it (none without `in_gbk`).
+// Bytes that are not UTF-8 show as U+FFFD elsewhere. Lists and objects nested deeper than
+// engine::json::max_depth are cut short, written "[…]" and "{…}".
 std::string json_text_with_gbk(const engine::Json& value, const std::function<bool(const std::string&)>& in_gbk);
 
 // JSON string literal of raw bytes: quotes, backslashes and control characters escaped, every other

@@ -1,0 +1,74 @@
+// The call log and the host's JSON printers: deep values are printed cut short, not recursed into.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/json.h"
+#include "sim/call_log.h"
+#include "sim/text.h"
+
+namespace {
+
+using engine::Json;
+constexpr int kLimit = engine::json::max_depth;
+
+// Lists nested `levels` deep, the innermost holding `inner`; built from the inside, without a copy.
+Json nested(int levels, Json inner = 1) {
+  Json v = std::move(inner);
+  for (int i = 0; i < levels; ++i) {
+    Json outer = Json::array();
+    outer.push_back(std::move(v));
+    v = std::move(outer);
+  }
+  return v;
+}
+
+std::string repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+TEST(HostPrinters, AValueDeeperThanTheLimitIsPrintedCutShortAtIt) {
+  // Up to the limit a value prints whole, as the library prints it.
+  const Json at_limit = nested(kLimit);
+  EXPECT_EQ(sim::safe_dump(at_limit), at_limit.dump());
+  // One level more, or a hundred thousand, cut at the same place.
+  const std::string cut = repeat("[", kLimit) + "[…]" + repeat("]", kLimit);
+  EXPECT_EQ(sim::safe_dump(nested(kLimit + 1)), cut);
+  EXPECT_EQ(sim::safe_dump(nested(100000)), cut);
+  Json object = Json::object();
+  object["k"] = Json{{"deeper", 1}};
+  EXPECT_EQ(sim::safe_dump(nested(kLimit - 1, object)), repeat("[", kLimit - 1) + "{\"k\":{…}}" + repeat("]", kLimit - 1));
+  // Bytes that are no UTF-8 still show as U+FFFD, in keys and values.
+  EXPECT_EQ(sim::safe_dump(Json{{"a\xFF", "b\xFF"}}), "{\"a\xEF\xBF\xBD\":\"b\xEF\xBF\xBD\"}");
+}
+
+TEST(HostPrinters, GbkTextsOfADeepRecordAreWrittenAndTheDeepPartCut) {
+  Json record = {{"nickname", "张伟"}, {"a/b", Json::array({"欧阳修", "李娜"})}};
+  record["deep"] = nested(200000, "张伟");
+  std::vector<std::string> asked;
+  const std::string text = sim::text::json_text_with_gbk(record, [&asked](const std::string& at) {
+    asked.push_back(at);
+    return at == "/nickname" || at == "/a~1b/0";
+  });
+  EXPECT_EQ(text, "{\"a/b\":[\"\xC5\xB7\xD1\xF4\xD0\xDE\",\"李娜\"],\"deep\":" + repeat("[", kLimit - 1) + "[…]" +
+                      repeat("]", kLimit - 1) + ",\"nickname\":\"\xD5\xC5\xCE\xB0\"}");
+  // Only texts are asked about, each by its pointer.
+  EXPECT_EQ(asked, (std::vector<std::string>{"/a~1b/0", "/a~1b/1", "/nickname"}));
+}
+
+TEST(HostPrinters, TheLineOfACallWithADeepPayloadIsCutShort) {
+  sim::Call c;
+  c.name = "send_data";
+  const std::string deep_text = repeat("[", 300000) + repeat("]", 300000);
+  c.args = Json::array({1000, deep_text, nested(300000)});
+  // The text is shown as the JSON it holds, or as the text where it is too deep to be read; either
+  // way the line is made.
+  const std::string line = c.line();
+  const std::string cut = repeat("[", kLimit) + "[…]" + repeat("]", kLimit);
+  EXPECT_EQ(line.rfind("send_data(1000, ", 0), 0u) << line.substr(0, 40);
+  EXPECT_EQ(line.substr(line.size() - cut.size() - 3), ", " + cut + ")");
+}
+
+}  // namespace
