@@ -26,6 +26,7 @@ ActivityScene::ActivityScene(SimHost& host, const std::string& module_name) : ho
   module_ = std::make_unique<Module>(module_name, &host_.host(), host_.options().module_folder);
   callbacks_ = &module_->activity();
   log_start_ = host_.log().size();
+  host_.log().keep("show_hinting", log_start_);  // the toasts of this scene, however long it runs
 }
 
 ActivityScene::~ActivityScene() {
@@ -55,9 +56,9 @@ void ActivityScene::init(const std::string& param_string) {
 Json ActivityScene::url_rule(int64_t prop_id, int64_t type, int64_t int3, int64_t int4) {
   size_t before = host_.log().count("call_back_server_back");
   call("on_url_rule", [&] { callbacks_->on_url_rule(prop_id, type, int3, int4); });
-  auto answers = host_.log().to_host("call_back_server_back");
-  if (answers.size() == before) return nullptr;
-  const Json& args = answers.back()->args;
+  const Call* answer = host_.log().last("call_back_server_back");
+  if (host_.log().count("call_back_server_back") == before || !answer) return nullptr;
+  const Json& args = answer->args;
   if (!args.is_array() || args.size() < 2 || !args[1].is_string()) return nullptr;
   return engine::json::parse(args[1].get<std::string>(), "activity answer");
 }
@@ -77,10 +78,8 @@ void ActivityScene::destroy() {
 
 std::vector<std::string> ActivityScene::toasts() const {
   std::vector<std::string> out;
-  const auto& calls = host_.log().calls();
-  for (size_t i = log_start_; i < calls.size(); ++i) {
-    const Call& c = calls[i];
-    if (c.direction == Call::Direction::to_host && c.name == "show_hinting" && c.args.is_array() &&
+  for (const Call& c : host_.log().calls()) {
+    if (c.seq >= log_start_ && c.direction == Call::Direction::to_host && c.name == "show_hinting" && c.args.is_array() &&
         !c.args.empty() && c.args[0].is_string()) {
       out.push_back(c.args[0].get<std::string>());
     }

@@ -47,6 +47,55 @@ std::string Call::line(const std::function<std::string(int)>& message_name) cons
   return out;
 }
 
+void CallLog::add(Call call) {
+  call.seq = next_seq_++;
+  if (call.direction == Call::Direction::to_host) {
+    auto it = made_.find(call.name);
+    if (it == made_.end()) it = made_.emplace(call.name, Made{}).first;
+    ++it->second.count;
+    it->second.last = call.seq;
+  }
+  calls_.push_back(std::move(call));
+  if (listener_) listener_(calls_.back());
+  if (calls_.size() >= trim_at_) trim();
+}
+
+void CallLog::clear() {
+  calls_.clear();
+  made_.clear();
+  next_seq_ = 0;
+  trim_at_ = tail_ + tail_ / 2;
+}
+
+void CallLog::set_tail(std::size_t calls) {
+  tail_ = std::max<std::size_t>(calls, 1);
+  trim_at_ = tail_ + tail_ / 2;
+  if (calls_.size() >= trim_at_) trim();
+}
+
+bool CallLog::needed(const Call& c, std::size_t tail_from) const {
+  if (c.seq >= tail_from) return true;
+  if (c.direction == Call::Direction::to_host) {
+    auto made = made_.find(c.name);
+    if (made != made_.end() && made->second.last == c.seq) return true;
+  }
+  auto kept = keep_.find(c.name);
+  return kept != keep_.end() && c.seq >= kept->second;
+}
+
+// Drops what is no longer needed; the next trim comes once half a tail more has been added, so
+// that each call is looked at a bounded number of times however much stays kept.
+void CallLog::trim() {
+  const std::size_t tail_from = next_seq_ > tail_ ? next_seq_ - tail_ : 0;
+  std::erase_if(calls_, [&](const Call& c) { return !needed(c, tail_from); });
+  trim_at_ = calls_.size() + tail_ / 2;
+}
+
+const Call* CallLog::at(std::size_t seq) const {
+  auto it = std::lower_bound(calls_.begin(), calls_.end(), seq, [](const Call& c, std::size_t s) { return c.seq < s; });
+  return it != calls_.end() && it->seq == seq ? &*it : nullptr;
+}
+
 std::vector<const Call*> CallLog::to_host(std::string_view name) const {
   std::vector<const Call*> out;
   for (const auto& c : calls_) {
@@ -55,11 +104,14 @@ std::vector<const Call*> CallLog::to_host(std::string_view name) const {
   return out;
 }
 
+std::size_t CallLog::count(std::string_view name) const {
+  auto it = made_.find(name);
+  return it == made_.end() ? 0 : it->second.count;
+}
+
 const Call* CallLog::last(std::string_view name) const {
-  for (auto it = calls_.rbegin(); it != calls_.rend(); ++it) {
-    if (it->direction == Call::Direction::to_host && it->name == name) return &*it;
-  }
-  return nullptr;
+  auto it = made_.find(name);
+  return it == made_.end() ? nullptr : at(it->second.last);
 }
 
 std::string CallLog::line_of(const Call& c) const {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "engine/log.h"
 #include "sim/game_messages.h"
@@ -440,8 +441,10 @@ void add_builtin_kinds(StepRegistry& r) {
                           std::string near;  // the last call of that function whose arguments differ
                           auto look_up = [&] {
                             const auto& calls = h.log().calls();
-                            for (std::size_t i = run.next_call; i < calls.size(); ++i) {
-                              const Call& c = calls[i];
+                            auto from = std::lower_bound(calls.begin(), calls.end(), run.next_call,
+                                                         [](const Call& c, std::size_t seq) { return c.seq < seq; });
+                            for (auto it = from; it != calls.end(); ++it) {
+                              const Call& c = *it;
                               if (c.direction != Call::Direction::to_host || c.name != f) continue;
                               bool args_ok = true;
                               if (want) {
@@ -451,7 +454,7 @@ void add_builtin_kinds(StepRegistry& r) {
                                 }
                               }
                               if (args_ok) {
-                                found = i;
+                                found = c.seq;
                                 return true;
                               }
                               near = c.line();
@@ -460,7 +463,8 @@ void add_builtin_kinds(StepRegistry& r) {
                           };
                           bool came = wait_for(h, s.value("within", 0.0), look_up);
                           if (s.value("absent", false)) {
-                            if (came) ctx.mismatch("client called " + h.log().calls()[found].line() + ", expected no call");
+                            const Call* c = h.log().at(found);
+                            if (came) ctx.mismatch("client called " + (c ? c->line() : f) + ", expected no call");
                             return;
                           }
                           if (!came) {
@@ -893,6 +897,16 @@ RunReport Runner::run() {
     return report_;
   }
   report_.played = true;
+  // The log keeps the calls that an expectation still to come may look for: those of the functions
+  // the story expects, from the calls matched so far on.
+  std::set<std::string> expected;
+  for (const auto& s : scenario_.steps()) {
+    if (s["step"] == "expect_call") expected.insert(s["function"].get<std::string>());
+  }
+  auto keep_expected = [&] {
+    for (const auto& name : expected) h.log().keep(name, next_call);
+  };
+  keep_expected();
   h.init_client();
   h.pump();
   take_errors(0);
@@ -910,6 +924,7 @@ RunReport Runner::run() {
       mismatch(n, e.what());
     }
     take_errors(n);
+    keep_expected();
   }
   // What the server sent must reach the client by the end of the story: a hold the client never
   // released loses it.

@@ -3,8 +3,12 @@
 
 #include <string>
 
+#include "engine/director.h"
 #include "engine/json.h"
+#include "engine/log.h"
 #include "sim/call_log.h"
+#include "sim/scenario.h"
+#include "sim/sim_host.h"
 #include "sim/text.h"
 
 namespace {
@@ -69,6 +73,50 @@ TEST(HostPrinters, TheLineOfACallWithADeepPayloadIsCutShort) {
   const std::string cut = repeat("[", kLimit) + "[…]" + repeat("]", kLimit);
   EXPECT_EQ(line.rfind("send_data(1000, ", 0), 0u) << line.substr(0, 40);
   EXPECT_EQ(line.substr(line.size() - cut.size() - 3), ", " + cut + ")");
+}
+
+TEST(CallLog, ALongSessionKeepsABoundedTailAndWholeCounts) {
+  engine::log::Capture quiet;
+  sim::SimHost h;
+  h.host().show_hinting("first");
+  for (int i = 0; i < 60000; ++i) h.host().get_curr_battery();  // a running table asks every frame
+  h.host().copy_to_pasteboard("last");
+  EXPECT_EQ(h.log().size(), 60002u);
+  EXPECT_LE(h.log().calls().size(), 20000u);
+  EXPECT_EQ(h.log().count("get_curr_battery"), 60000u);
+  EXPECT_EQ(h.log().count("show_hinting"), 1u);
+  // The last call of each name stays, however old.
+  ASSERT_NE(h.log().last("show_hinting"), nullptr);
+  EXPECT_EQ(h.log().last("show_hinting")->args, Json::array({"first"}));
+  EXPECT_EQ(h.log().calls().back().name, "copy_to_pasteboard");
+}
+
+// The story's expectations find a call made long before, however many calls came since.
+TEST(CallLog, AnExpectationFindsACallMadeATailAgo) {
+  engine::log::Capture quiet;
+  const std::string text = R"({"module": "sim_testmodule", "room": {"room_id": 7, "game_id": 228, "chair_count": 4},
+    "self_chair": 0, "players": [{"chair": 0, "user_id": 1000, "nickname": "张伟"}],
+    "steps": [
+      {"step": "server", "id": 1, "data": {"do": [{"hint": "first"}, {"hint": "second"}]}},
+      {"step": "advance", "seconds": 60},
+      {"step": "expect_call", "function": "show_hinting", "args": ["first"]},
+      {"step": "expect_call", "function": "show_hinting", "args": ["second"]},
+      {"step": "expect_call", "function": "show_hinting", "absent": true}
+    ]})";
+  auto scenario = sim::Scenario::parse(text, "long.json");
+  sim::SimHost* host = nullptr;
+  sim::RunOptions options;
+  options.prepare = [&host](sim::SimHost& h) { host = &h; };
+  options.engine_step = [&host](double dt) {
+    engine::director().step(dt);
+    for (int i = 0; i < 10; ++i) host->host().get_curr_battery();
+  };
+  sim::Runner runner(scenario, options);
+  auto report = runner.run();
+  EXPECT_TRUE(report.ok()) << ::testing::PrintToString(report.lines());
+  const auto& log = runner.host().log();
+  EXPECT_GT(log.size(), 36000u);
+  EXPECT_LE(log.calls().size(), 20000u);
 }
 
 }  // namespace

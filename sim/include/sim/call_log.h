@@ -1,9 +1,16 @@
 #pragma once
 // The call log of the simulated host: every host function the module calls (client to host) and
 // every entry callback the host delivers (host to client), in order, each with its arguments as JSON
-// and a readable line. Tests read it; the demo prints it.
+// and a readable line. Tests read it; the demo prints it as the calls come.
+//
+// A running table calls the host every frame, so the log keeps a bounded tail of the most recent
+// calls, and beyond it only what is still asked for: the last call to the host of each name, and the
+// calls of the names `keep` names from its position on (what an expectation may still look for).
+// The count of every name is kept whole.
 #include <cstddef>
+#include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +32,7 @@ struct Call {
   engine::Json result;  // the answer of a function that answers, else null
   double time = 0;     // virtual seconds since the host started
   bool query = false;  // a function that only answers (get_..., is_..., conversions)
+  std::size_t seq = 0;  // its position in the log: 0 for the first call since the start or `clear`
 
   // "name(arg, arg) → result" with texts quoted; GBK texts are shown converted when they are not UTF-8.
   // `message_name` names a message id (the first argument of a message going either way).
@@ -33,24 +41,36 @@ struct Call {
 
 class CallLog {
  public:
-  void add(Call call) {
-    calls_.push_back(std::move(call));
-    if (listener_) listener_(calls_.back());
-  }
+  // The calls kept whatever else is kept, by default.
+  static constexpr std::size_t kDefaultTail = 10000;
+
+  void add(Call call);
   // Called with every call as it is added (the demo prints them as they happen).
   void set_listener(std::function<void(const Call&)> listener) { listener_ = std::move(listener); }
-  const std::vector<Call>& calls() const { return calls_; }
-  std::size_t size() const { return calls_.size(); }
-  void clear() { calls_.clear(); }
+  // The calls kept, oldest first; each knows its position in the whole log.
+  const std::deque<Call>& calls() const { return calls_; }
+  // The calls made since the start or `clear`, kept or not: the position of the next one.
+  std::size_t size() const { return next_seq_; }
+  void clear();
+  // How many of the most recent calls are always kept; older ones go a batch at a time.
+  void set_tail(std::size_t calls);
+  std::size_t tail() const { return tail_; }
+  // Keeps the calls of that name from position `from` on, whatever the tail, until `keep` moves the
+  // position on; `release` lets them go with the rest.
+  void keep(const std::string& name, std::size_t from) { keep_[name] = from; }
+  void release(const std::string& name) { keep_.erase(name); }
+  // The call at a position, or none when it is no longer kept.
+  const Call* at(std::size_t seq) const;
 
-  // Calls of that name made to the host, in order.
+  // Calls of that name made to the host and still kept, in order.
   std::vector<const Call*> to_host(std::string_view name) const;
-  std::size_t count(std::string_view name) const { return to_host(name).size(); }
+  // Calls of that name made to the host, kept or not.
+  std::size_t count(std::string_view name) const;
   // The last call of that name made to the host, or none.
   const Call* last(std::string_view name) const;
 
-  // Readable lines, "client → host: ..." and "host → client: ...". Queries are left out unless asked
-  // for, since a running table asks the clock and the battery every frame.
+  // Readable lines of the kept calls, "client → host: ..." and "host → client: ...". Queries are left
+  // out unless asked for, since a running table asks the clock and the battery every frame.
   std::vector<std::string> lines(bool with_queries = false) const;
   // The line of one call as `lines` writes it.
   std::string line_of(const Call& call) const;
@@ -58,7 +78,19 @@ class CallLog {
   void set_message_name(std::function<std::string(int)> name) { message_name_ = std::move(name); }
 
  private:
-  std::vector<Call> calls_;
+  struct Made {
+    std::size_t count = 0;
+    std::size_t last = 0;  // position of the last one
+  };
+  void trim();
+  bool needed(const Call& call, std::size_t tail_from) const;
+
+  std::deque<Call> calls_;
+  std::size_t next_seq_ = 0;
+  std::size_t tail_ = kDefaultTail;
+  std::size_t trim_at_ = kDefaultTail + kDefaultTail / 2;
+  std::map<std::string, Made, std::less<>> made_;  // calls to the host, by name
+  std::map<std::string, std::size_t, std::less<>> keep_;
   std::function<void(const Call&)> listener_;
   std::function<std::string(int)> message_name_;
 };
