@@ -64,13 +64,7 @@ void CallLog::clear() {
   calls_.clear();
   made_.clear();
   next_seq_ = 0;
-  trim_at_ = tail_ + tail_ / 2;
-}
-
-void CallLog::set_tail(std::size_t calls) {
-  tail_ = std::max<std::size_t>(calls, 1);
-  trim_at_ = tail_ + tail_ / 2;
-  if (calls_.size() >= trim_at_) trim();
+  trim_at_ = kTail + kTail / 2;
 }
 
 bool CallLog::needed(const Call& c, std::size_t tail_from) const {
@@ -83,12 +77,12 @@ bool CallLog::needed(const Call& c, std::size_t tail_from) const {
   return kept != keep_.end() && c.seq >= kept->second;
 }
 
-// Drops what is no longer needed; the next trim comes once half a tail more has been added, so
-// that each call is looked at a bounded number of times however much stays kept.
+// Drops what is no longer needed; the next trim comes once half a tail more has been added, so that
+// the cost of a trim spreads over as many calls.
 void CallLog::trim() {
-  const std::size_t tail_from = next_seq_ > tail_ ? next_seq_ - tail_ : 0;
+  const std::size_t tail_from = next_seq_ > kTail ? next_seq_ - kTail : 0;
   std::erase_if(calls_, [&](const Call& c) { return !needed(c, tail_from); });
-  trim_at_ = calls_.size() + tail_ / 2;
+  trim_at_ = calls_.size() + kTail / 2;
 }
 
 const Call* CallLog::at(std::size_t seq) const {

@@ -394,8 +394,8 @@ void add_builtin_kinds(StepRegistry& r) {
                      std::string label = std::to_string(id) + (name.empty() ? "" : " " + name);
                      std::size_t found = SIZE_MAX;
                      auto look_up = [&] {
-                       for (std::size_t i = run.next_sent; i < h.sent().size(); ++i) {
-                         if (h.sent()[i].id == id) {
+                       for (std::size_t i = std::max(run.next_sent, h.sent_count() - h.sent().size()); i < h.sent_count(); ++i) {
+                         if (h.sent_at(i)->id == id) {
                            found = i;
                            return true;
                          }
@@ -404,7 +404,7 @@ void add_builtin_kinds(StepRegistry& r) {
                      };
                      bool came = wait_for(h, s.value("within", 0.0), look_up);
                      if (s.value("absent", false)) {
-                       if (came) ctx.mismatch("client sent message " + label + " " + shown(h.sent()[found].text) + ", expected none");
+                       if (came) ctx.mismatch("client sent message " + label + " " + shown(h.sent_at(found)->text) + ", expected none");
                        return;
                      }
                      if (!came) {
@@ -413,7 +413,7 @@ void add_builtin_kinds(StepRegistry& r) {
                      }
                      run.next_sent = found + 1;
                      if (!s.contains("data")) return;
-                     const std::string& text = h.sent()[found].text;
+                     const std::string text = h.sent_at(found)->text;
                      auto payload = engine::json::try_parse(text);
                      if (!payload) {
                        ctx.mismatch("message " + label + " payload is not JSON: " + shown(text));
@@ -472,7 +472,7 @@ void add_builtin_kinds(StepRegistry& r) {
                                          (near.empty() ? "" : "; nearest: " + near));
                             return;
                           }
-                          run.next_call = found + 1;
+                          run.matched_call(found);
                         }});
 }
 
@@ -859,12 +859,29 @@ void Runner::set_up() {
   if (options_.prepare) options_.prepare(h);
 }
 
+void Runner::matched_call(std::size_t seq) {
+  next_call = seq + 1;
+  keep_expected();
+}
+
+void Runner::keep_expected() {
+  for (const auto& name : expected_calls_) host_->log().keep(name, next_call);
+}
+
+void Runner::after_step(int step) {
+  SimHost& h = *host_;
+  for (const auto& e : h.errors()) mismatch(step, "client failed: " + e);
+  h.clear_errors();
+  check_sent(step);
+  h.keep_sent(std::min(next_sent, checked_sent_));
+}
+
 void Runner::check_sent(int step) {
   const auto& hooks = registry_.hooks();
-  const auto& sent = host_->sent();
-  for (; checked_sent_ < sent.size(); ++checked_sent_) {
-    if (!hooks.check_payload) continue;
-    const SentMessage& m = sent[checked_sent_];
+  for (; checked_sent_ < host_->sent_count(); ++checked_sent_) {
+    const SentMessage* kept = host_->sent_at(checked_sent_);
+    if (!hooks.check_payload || !kept) continue;
+    const SentMessage& m = *kept;
     std::string name = hooks.name_of ? hooks.name_of(m.id) : "";
     std::string label = std::to_string(m.id) + (name.empty() ? "" : " " + name);
     auto payload = engine::json::try_parse(m.text);
@@ -884,11 +901,6 @@ RunReport Runner::run() {
     return report_;
   }
   SimHost& h = *host_;
-  auto take_errors = [&](int step) {
-    for (const auto& e : h.errors()) mismatch(step, "client failed: " + e);
-    h.clear_errors();
-    check_sent(step);
-  };
   std::string module = !options_.module.empty() ? options_.module : scenario_.doc.value("module", std::string("tableclient"));
   try {
     h.load_client(module);
@@ -897,19 +909,14 @@ RunReport Runner::run() {
     return report_;
   }
   report_.played = true;
-  // The log keeps the calls that an expectation still to come may look for: those of the functions
-  // the story expects, from the calls matched so far on.
-  std::set<std::string> expected;
+  expected_calls_.clear();
   for (const auto& s : scenario_.steps()) {
-    if (s["step"] == "expect_call") expected.insert(s["function"].get<std::string>());
+    if (s["step"] == "expect_call") expected_calls_.insert(s["function"].get<std::string>());
   }
-  auto keep_expected = [&] {
-    for (const auto& name : expected) h.log().keep(name, next_call);
-  };
   keep_expected();
   h.init_client();
   h.pump();
-  take_errors(0);
+  after_step(0);
   const Json& steps = scenario_.steps();
   for (std::size_t i = 0; i < steps.size(); ++i) {
     int n = static_cast<int>(i + 1);
@@ -923,8 +930,7 @@ RunReport Runner::run() {
     } catch (const std::exception& e) {
       mismatch(n, e.what());
     }
-    take_errors(n);
-    keep_expected();
+    after_step(n);
   }
   // What the server sent must reach the client by the end of the story: a hold the client never
   // released loses it.
@@ -935,7 +941,7 @@ RunReport Runner::run() {
                                                  safe_dump(first.args));
   }
   h.unload_client();
-  take_errors(static_cast<int>(steps.size()));
+  after_step(static_cast<int>(steps.size()));
   return report_;
 }
 

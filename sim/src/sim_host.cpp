@@ -235,6 +235,11 @@ void SimHost::record(std::string_view name, Json args, Json result, bool query) 
   log_.add(std::move(c));
 }
 
+const SentMessage* SimHost::sent_at(std::size_t position) const {
+  if (position < sent_dropped_ || position >= sent_count()) return nullptr;
+  return &sent_[position - sent_dropped_];
+}
+
 bool SimHost::switch_off(std::string_view name) { return host_.switch_off(name); }
 
 bool SimHost::set_widget_class(std::string_view name, bool offered) {
@@ -314,7 +319,15 @@ void SimHost::install() {
   auto& h = impl_;
 
   // messages
-  h.send_data = [this](int id, const Text& json) { sent_.push_back({id, json, now_}); };
+  h.send_data = [this](int id, const Text& json) {
+    sent_.push_back({id, json, now_});
+    // Older messages go half a tail at a time, never those still kept for an expectation.
+    if (sent_.size() < kSentTail + kSentTail / 2) return;
+    const std::size_t kept_from = std::max(keep_sent_from_, sent_dropped_);
+    const std::size_t drop = std::min(sent_.size() - kSentTail, kept_from - sent_dropped_);
+    sent_.erase(sent_.begin(), sent_.begin() + static_cast<std::ptrdiff_t>(drop));
+    sent_dropped_ += drop;
+  };
   h.pause_message = [this] { channel_.pause(); };
   h.restore_message = [this] { channel_.restore(); };
 

@@ -119,4 +119,42 @@ TEST(CallLog, AnExpectationFindsACallMadeATailAgo) {
   EXPECT_LE(log.calls().size(), 20000u);
 }
 
+// The messages the client sends are kept as the calls are: a bounded tail, and beyond it every one
+// after the last an expectation matched.
+TEST(CallLog, SentMessagesAreKeptUntilNoExpectationNeedsThem) {
+  engine::log::Capture quiet;
+  {
+    sim::SimHost h;
+    for (int i = 0; i < 40000; ++i) h.host().send_data(9104, "{}");
+    EXPECT_EQ(h.log().count("send_data"), 40000u);
+    EXPECT_LE(h.sent().size(), 15000u);
+  }
+  const std::string text = R"({"module": "sim_testmodule", "room": {"room_id": 7, "game_id": 228, "chair_count": 4},
+    "self_chair": 0, "players": [{"chair": 0, "user_id": 1000, "nickname": "张伟"}],
+    "steps": [
+      {"step": "server", "id": 1, "data": {"do": [{"send": 9103, "data": {"card": 11}}]}},
+      {"step": "advance", "seconds": 60},
+      {"step": "expect", "id": 9103, "data": {"card": 11}},
+      {"step": "advance", "seconds": 60},
+      {"step": "server", "id": 2, "data": {"do": [{"send": 9105, "data": {"card": 12}}]}},
+      {"step": "expect", "id": 9105, "data": {"card": 12}},
+      {"step": "advance", "seconds": 1}
+    ]})";
+  auto scenario = sim::Scenario::parse(text, "sends.json");
+  sim::SimHost* host = nullptr;
+  sim::RunOptions options;
+  options.prepare = [&host](sim::SimHost& h) { host = &h; };
+  options.engine_step = [&host](double dt) {
+    engine::director().step(dt);
+    for (int i = 0; i < 5; ++i) host->host().send_data(9104, "{}");
+  };
+  sim::Runner runner(scenario, options);
+  auto report = runner.run();
+  EXPECT_TRUE(report.ok()) << ::testing::PrintToString(report.lines());
+  const sim::SimHost& h = runner.host();
+  EXPECT_GT(h.sent_count(), 36000u);
+  EXPECT_LE(h.sent().size(), 15000u);
+  EXPECT_EQ(h.sent_at(0), nullptr);
+}
+
 }  // namespace

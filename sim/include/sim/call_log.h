@@ -41,8 +41,8 @@ struct Call {
 
 class CallLog {
  public:
-  // The calls kept whatever else is kept, by default.
-  static constexpr std::size_t kDefaultTail = 10000;
+  // The most recent calls, always kept; older ones go half a tail at a time.
+  static constexpr std::size_t kTail = 10000;
 
   void add(Call call);
   // Called with every call as it is added (the demo prints them as they happen).
@@ -52,13 +52,9 @@ class CallLog {
   // The calls made since the start or `clear`, kept or not: the position of the next one.
   std::size_t size() const { return next_seq_; }
   void clear();
-  // How many of the most recent calls are always kept; older ones go a batch at a time.
-  void set_tail(std::size_t calls);
-  std::size_t tail() const { return tail_; }
   // Keeps the calls of that name from position `from` on, whatever the tail, until `keep` moves the
-  // position on; `release` lets them go with the rest.
+  // position on.
   void keep(const std::string& name, std::size_t from) { keep_[name] = from; }
-  void release(const std::string& name) { keep_.erase(name); }
   // The call at a position, or none when it is no longer kept.
   const Call* at(std::size_t seq) const;
 
@@ -87,8 +83,7 @@ class CallLog {
 
   std::deque<Call> calls_;
   std::size_t next_seq_ = 0;
-  std::size_t tail_ = kDefaultTail;
-  std::size_t trim_at_ = kDefaultTail + kDefaultTail / 2;
+  std::size_t trim_at_ = kTail + kTail / 2;
   std::map<std::string, Made, std::less<>> made_;  // calls to the host, by name
   std::map<std::string, std::size_t, std::less<>> keep_;
   std::function<void(const Call&)> listener_;

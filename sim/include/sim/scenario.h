@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -195,11 +196,20 @@ class Runner {
   // Cursors of the expectations: client messages and host calls already matched are not matched again.
   std::size_t next_sent = 0;
   std::size_t next_call = 0;
+  // What follows every step: the client's failures and the messages it sent are checked (each a
+  // mismatch of that step), and the host lets go of the messages no expectation needs any more. A
+  // step that plays steps of its own calls it after each of them.
+  void after_step(int step);
+  // Moves `next_call` past the call at that position of the host's log. The log keeps the calls an
+  // expectation still to come may look for: those of the functions the story expects, from there on.
+  void matched_call(std::size_t seq);
 
  private:
   void set_up();
   void check_sent(int step);
+  void keep_expected();
   std::size_t checked_sent_ = 0;
+  std::set<std::string> expected_calls_;  // the functions the story's expect_call steps name
 
   const Scenario& scenario_;
   RunOptions options_;

@@ -20,6 +20,7 @@
 // push 1009. `mute` turns such an answer off, leaving only the recorded call.
 //
 // The host's clock is local time in the process's time zone (TZ), as a device's is.
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -230,7 +231,16 @@ class SimHost {
   void set_engine_step(std::function<void(double)> step) { engine_step_ = std::move(step); }
 
   // --- what happened ------------------------------------------------------------------------------
-  const std::vector<SentMessage>& sent() const { return sent_; }
+  // The messages the client sent, oldest first: the last kSentTail of them, and every one from the
+  // position `keep_sent` gives on (what an expectation may still look for).
+  static constexpr std::size_t kSentTail = 10000;
+  const std::deque<SentMessage>& sent() const { return sent_; }
+  // The messages sent so far, kept or not: the position of the next one.
+  std::size_t sent_count() const { return sent_dropped_ + sent_.size(); }
+  // The message at a position, or none when it is no longer kept.
+  const SentMessage* sent_at(std::size_t position) const;
+  // Keeps the messages from that position on, whatever the tail (a scenario's cursors).
+  void keep_sent(std::size_t from) { keep_sent_from_ = from; }
   // Failures of the module seen by the host (a callback that threw, a missing callback), in order.
   const std::vector<std::string>& errors() const { return errors_; }
   void clear_errors() { errors_.clear(); }
@@ -325,7 +335,9 @@ class SimHost {
   double now_ = 0;
   int64_t start_epoch_ = 0;
   std::function<void(double)> engine_step_;
-  std::vector<SentMessage> sent_;
+  std::deque<SentMessage> sent_;
+  std::size_t sent_dropped_ = 0;  // the position of sent_.front()
+  std::size_t keep_sent_from_ = SIZE_MAX;
   std::vector<std::string> errors_;
 };
 
