@@ -1,6 +1,8 @@
 // The call log and the host's JSON printers: deep values are printed cut short, not recursed into.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/director.h"
@@ -91,30 +93,47 @@ TEST(CallLog, ALongSessionKeepsABoundedTailAndWholeCounts) {
   EXPECT_EQ(h.log().calls().back().name, "copy_to_pasteboard");
 }
 
+// A story of the test module at a table of one, in which every frame also does `each_frame` to
+// the host, as a busy table's client does.
+class BusyStory {
+ public:
+  BusyStory(const std::string& steps, std::function<void(sim::SimHost&)> each_frame)
+      : scenario_(sim::Scenario::parse(R"({"module": "sim_testmodule", "room": {"room_id": 7, "game_id": 228,
+          "chair_count": 4}, "self_chair": 0, "players": [{"chair": 0, "user_id": 1000}], "steps": )" + steps + "}",
+                                       "busy.json")) {
+    sim::RunOptions options;
+    options.prepare = [this](sim::SimHost& h) { host_ = &h; };
+    options.engine_step = [this, each_frame](double dt) {
+      engine::director().step(dt);
+      each_frame(*host_);
+    };
+    runner_ = std::make_unique<sim::Runner>(scenario_, options);
+    report = runner_->run();
+  }
+  sim::SimHost& host() { return runner_->host(); }
+  sim::RunReport report;
+
+ private:
+  sim::Scenario scenario_;
+  sim::SimHost* host_ = nullptr;
+  std::unique_ptr<sim::Runner> runner_;
+};
+
 // The story's expectations find a call made long before, however many calls came since.
 TEST(CallLog, AnExpectationFindsACallMadeATailAgo) {
   engine::log::Capture quiet;
-  const std::string text = R"({"module": "sim_testmodule", "room": {"room_id": 7, "game_id": 228, "chair_count": 4},
-    "self_chair": 0, "players": [{"chair": 0, "user_id": 1000, "nickname": "张伟"}],
-    "steps": [
+  BusyStory story(R"([
       {"step": "server", "id": 1, "data": {"do": [{"hint": "first"}, {"hint": "second"}]}},
       {"step": "advance", "seconds": 60},
       {"step": "expect_call", "function": "show_hinting", "args": ["first"]},
       {"step": "expect_call", "function": "show_hinting", "args": ["second"]},
       {"step": "expect_call", "function": "show_hinting", "absent": true}
-    ]})";
-  auto scenario = sim::Scenario::parse(text, "long.json");
-  sim::SimHost* host = nullptr;
-  sim::RunOptions options;
-  options.prepare = [&host](sim::SimHost& h) { host = &h; };
-  options.engine_step = [&host](double dt) {
-    engine::director().step(dt);
-    for (int i = 0; i < 10; ++i) host->host().get_curr_battery();
-  };
-  sim::Runner runner(scenario, options);
-  auto report = runner.run();
-  EXPECT_TRUE(report.ok()) << ::testing::PrintToString(report.lines());
-  const auto& log = runner.host().log();
+    ])",
+                  [](sim::SimHost& h) {
+                    for (int i = 0; i < 10; ++i) h.host().get_curr_battery();
+                  });
+  EXPECT_TRUE(story.report.ok()) << ::testing::PrintToString(story.report.lines());
+  const auto& log = story.host().log();
   EXPECT_GT(log.size(), 36000u);
   EXPECT_LE(log.calls().size(), 20000u);
 }
@@ -129,9 +148,7 @@ TEST(CallLog, SentMessagesAreKeptUntilNoExpectationNeedsThem) {
     EXPECT_EQ(h.log().count("send_data"), 40000u);
     EXPECT_LE(h.sent().size(), 15000u);
   }
-  const std::string text = R"({"module": "sim_testmodule", "room": {"room_id": 7, "game_id": 228, "chair_count": 4},
-    "self_chair": 0, "players": [{"chair": 0, "user_id": 1000, "nickname": "张伟"}],
-    "steps": [
+  BusyStory story(R"([
       {"step": "server", "id": 1, "data": {"do": [{"send": 9103, "data": {"card": 11}}]}},
       {"step": "advance", "seconds": 60},
       {"step": "expect", "id": 9103, "data": {"card": 11}},
@@ -139,19 +156,12 @@ TEST(CallLog, SentMessagesAreKeptUntilNoExpectationNeedsThem) {
       {"step": "server", "id": 2, "data": {"do": [{"send": 9105, "data": {"card": 12}}]}},
       {"step": "expect", "id": 9105, "data": {"card": 12}},
       {"step": "advance", "seconds": 1}
-    ]})";
-  auto scenario = sim::Scenario::parse(text, "sends.json");
-  sim::SimHost* host = nullptr;
-  sim::RunOptions options;
-  options.prepare = [&host](sim::SimHost& h) { host = &h; };
-  options.engine_step = [&host](double dt) {
-    engine::director().step(dt);
-    for (int i = 0; i < 5; ++i) host->host().send_data(9104, "{}");
-  };
-  sim::Runner runner(scenario, options);
-  auto report = runner.run();
-  EXPECT_TRUE(report.ok()) << ::testing::PrintToString(report.lines());
-  const sim::SimHost& h = runner.host();
+    ])",
+                  [](sim::SimHost& h) {
+                    for (int i = 0; i < 5; ++i) h.host().send_data(9104, "{}");
+                  });
+  EXPECT_TRUE(story.report.ok()) << ::testing::PrintToString(story.report.lines());
+  const sim::SimHost& h = story.host();
   EXPECT_GT(h.sent_count(), 36000u);
   EXPECT_LE(h.sent().size(), 15000u);
   EXPECT_EQ(h.sent_at(0), nullptr);
