@@ -92,6 +92,27 @@ TEST_F(FlowTest, TheSeatMapShowsThePlayersWhoWaitedWithTheirMarksAndRings) {
   EXPECT_DOUBLE_EQ(users.player_clock()[3]->total(), 15);
 }
 
+TEST_F(FlowTest, ASeatMapThatIsNoPermutationIsRefusedAndTheHandPlaysOnWithTheMapItHad) {
+  seat_table();
+  deal({11, 12, 13, 21, 22, 23, 31, 32, 33, 41, 41, 45, 46});
+  game_user& users = *state().game_user;
+  for (const Json& seats : {Json{2, 2, 2, 2}, Json{0, 1, 1, 3}}) {
+    const size_t errors = reported_errors();
+    message(MessageType::SUB_S_USER_SEAT, Json{{"seat", seats}, {"canChange", 0}});
+    EXPECT_EQ(reported_errors() - errors, 1u) << seats;
+    EXPECT_EQ(state().table_user_seat, (std::vector<int>{0, 1, 2, 3})) << seats;
+    for (int chair = 0; chair < 4; ++chair) EXPECT_EQ(UIHelper::switch_to_view_id(chair), chair + 1) << seats;
+    for (int view = 1; view <= 4; ++view) EXPECT_TRUE(users.player_background()[view - 1]->is_visible()) << view;
+  }
+  // The next seat's discard lands on its own pile; the own hand keeps its tiles.
+  message(MessageType::SUB_S_OUT_CARD, Json{{"chair", 1}, {"card", 19}});
+  advance(0.3);
+  EXPECT_EQ(pile(UserIndex::right, LayoutCardsType::out), (CardList{19}));
+  EXPECT_TRUE(pile(UserIndex::down, LayoutCardsType::out).empty());
+  EXPECT_EQ(pile(UserIndex::down, LayoutCardsType::hand).size(), 13u);
+  EXPECT_EQ(cards_overlay().get_cards_count(), 13);
+}
+
 struct DiscardCase {
   const char* what;
   bool tap_first;       // the player discards 31 by two taps first
