@@ -169,6 +169,12 @@ void game_event::on_event_hand_cards_count(const S_HandCardsCount& msg) {
 }
 
 void game_event::on_event_a_hand_cards(const S_AHandCards& msg) {
+  const bool own = msg.card_chair == self_chair();
+  // The own draw goes into the hand the player discards from: a draw of no tile is refused whole,
+  // as a payload without a needed field is.
+  if (own && msg.card.value_or(InvalidValue) == InvalidValue) {
+    throw engine::RuntimeError("SUB_S_A_HAND_CARDS: json field 'card' is needed for the own chair's draw");
+  }
   game_layer_state& s = game_layer::state();
   if (!s.isGetSeat) return;
   // A discard nobody claimed is seen for good once the next tile is drawn.
@@ -181,8 +187,8 @@ void game_event::on_event_a_hand_cards(const S_AHandCards& msg) {
   // The unselection clears the dark value and the own draw sets the drawn tile's: one redraw.
   const cards_3d_layout::dark_redraw_hold hold(cards);
   cards.unselectAllHandCards();
-  if (msg.card_chair == self_chair()) {
-    const int card = msg.card.value_or(InvalidValue);
+  if (own) {
+    const int card = *msg.card;
     get_audio_engine().playEffect(KindSound::catch_card);
     cards.catchCard(UserIndex::down, card);
     if (s.card_layer) s.card_layer->insert_hand_card(card, 1);

@@ -171,6 +171,33 @@ INSTANTIATE_TEST_SUITE_P(
         DiscardCase{"another seat's discard not yet drawn past", false, 1, 39, 1, kWholeHand, -1, 39, 4, 39}),
     [](const ::testing::TestParamInfo<DiscardCase>& info) { return "case" + std::to_string(info.index); });
 
+TEST_F(FlowTest, TheOwnDrawWithoutItsTileIsRefusedWholeAndOtherDrawsNeedNone) {
+  seat_table();
+  deal({11, 12, 13, 21, 22, 23, 31, 32, 33, 41, 41, 45, 46});
+  message(MessageType::SUB_S_OUT_CARD, Json{{"chair", 1}, {"card", 39}});
+  advance(0.3);
+  const CardList hand = pile(UserIndex::down, LayoutCardsType::hand);
+  const CardList mirror = cards_overlay().get_hand_cards();
+  const size_t errors = reported_errors();
+  for (const Json& draw : {Json{{"card_chair", 2}}, Json{{"card_chair", 2}, {"card", 0}},
+                           Json{{"card_chair", 2}, {"card", nullptr}}}) {
+    const std::string before = fingerprint();
+    message(MessageType::SUB_S_A_HAND_CARDS, draw);
+    EXPECT_EQ(fingerprint(), before) << draw;  // the pending 39 neither counted nor cleared
+    EXPECT_EQ(pile(UserIndex::down, LayoutCardsType::hand), hand) << draw;
+    EXPECT_EQ(cards_overlay().get_hand_cards(), mirror) << draw;
+    EXPECT_EQ(state().remain_card_count(39), 4) << draw;
+  }
+  // One error, reported once: the error handler drops a repeat of the one before.
+  EXPECT_EQ(reported_errors() - errors, 1u);
+  EXPECT_TRUE(h->errors().empty());
+  // Another seat's draw carries no tile and is taken.
+  message(MessageType::SUB_S_A_HAND_CARDS, Json{{"card_chair", 3}});
+  EXPECT_EQ(reported_errors() - errors, 1u);
+  EXPECT_EQ(pile(UserIndex::left, LayoutCardsType::hand).size(), 14u);
+  EXPECT_EQ(state().remain_card_count(39), 3);
+}
+
 TEST_F(FlowTest, ADragDiscardsAsATapDoesAndTheSuggestedTileGoesOutOnce) {
   seat_table();
   deal({11, 12, 13, 21, 22, 23, 31, 32, 33, 41, 41, 45, 46});
