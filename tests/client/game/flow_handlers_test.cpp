@@ -3,6 +3,8 @@
 // resend after a reconnect and the end of a hand.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "client/src/game/game_user.h"
 #include "client/src/overlays/finish_layer.h"
 #include "client/src/overlays/UIHelper.h"
@@ -398,6 +400,71 @@ TEST_F(FlowTest, AfterAReconnectTheResentLastDiscardIsCountedOnce) {
   message(MessageType::SUB_S_A_HAND_CARDS, Json{{"card_chair", 0}});
   EXPECT_EQ(state().remain_card_count(13), 2);
 }
+
+struct ResentLastCase {
+  const char* what;
+  Json after;  // [[message id, payload], ...] after the resend
+  std::map<int, int> unseen;  // tile: its unseen count at the end
+};
+
+class ResentLastTest : public FlowTest, public ::testing::WithParamInterface<ResentLastCase> {};
+
+// Back at a running hand, the next seat's 13 waits as the last discard: whatever comes next sees it
+// once, and a draw after that counts nothing more.
+TEST_P(ResentLastTest, TheResentLastDiscardIsCountedOnceWhateverComesNext) {
+  const ResentLastCase& c = GetParam();
+  seat_table();
+  deal({21, 22, 23, 24, 25, 26, 31, 32, 33, 41, 41, 41, 41});
+  message(MessageType::SUB_S_HEAP_OUT_CARD, Json{{"chair", 1}, {"cards", {11, 12, 13}}, {"islast", 1}});
+  message(MessageType::SUB_S_HEAP_OUT_CARD, Json{{"chair", 3}, {"cards", {14}}, {"islast", 0}});
+  for (const Json& m : c.after) {
+    message(static_cast<MessageType>(m[0].get<int>()), m[1]);
+    advance(0.3);
+  }
+  message(MessageType::SUB_S_A_HAND_CARDS, Json{{"card_chair", 0}});
+  for (const auto& [tile, unseen] : c.unseen) EXPECT_EQ(state().remain_card_count(tile), unseen) << c.what << ": " << tile;
+  EXPECT_EQ(reported_errors(), 0u) << c.what;
+}
+
+Json msg(MessageType id, Json data) { return Json::array({to_id(id), std::move(data)}); }
+using M = MessageType;
+const Json kOwnDiscard = msg(M::SUB_S_OUT_CARD, {{"chair", 2}, {"card", 21}});
+const Json kOwnResent = msg(M::SUB_S_HEAP_OUT_CARD, {{"chair", 2}, {"cards", {21}}, {"islast", 1}});
+const Json kNextResent = msg(M::SUB_S_HEAP_OUT_CARD, {{"chair", 1}, {"cards", {11, 12, 13}}, {"islast", 0}});
+
+INSTANTIATE_TEST_SUITE_P(
+    Reconnect, ResentLastTest,
+    ::testing::Values(
+        ResentLastCase{"a draw", Json::array(), {{13, 3}, {12, 3}, {14, 3}}},
+        ResentLastCase{"the own discard, the own tile drawn before", Json::array({kOwnDiscard}), {{13, 3}, {21, 3}}},
+        ResentLastCase{"a pung of it",
+                       Json::array({msg(M::SUB_S_PENG_RESULT, {{"chair_to", 3}, {"chair_from", 1}, {"eye_card", 13}})}),
+                       {{13, 1}}},
+        ResentLastCase{"an exposed kong of it",
+                       Json::array({msg(M::SUB_S_GANG_RESULT, {{"chair_to", 3}, {"chair_from", 1}, {"handle_type", HT_MJ_MINGGANG1}, {"eye_card", 13}})}),
+                       {{13, 0}}},
+        ResentLastCase{"a concealed kong of the own",
+                       Json::array({msg(M::SUB_S_GANG_RESULT, {{"chair_to", 2}, {"chair_from", -1}, {"handle_type", HT_MJ_ANGANG}, {"eye_card", 41}})}),
+                       {{13, 3}, {41, 0}}},
+        ResentLastCase{"a flower replaced", Json::array({msg(M::SUB_S_ZI_GANG_CARD, {{"chair", 3}, {"card", 51}, {"count", 1}})}),
+                       {{13, 3}}},
+        ResentLastCase{"a win on it",
+                       Json::array({msg(M::SUB_S_HU_RESULT, {{"chair_to", 3}, {"chair_from", 1}, {"cards", {Json::array(), Json::array(), Json::array(), {15, 15}}}, {"eye_card", 13}})}),
+                       {{13, 3}}},
+        ResentLastCase{"a drawn end of the hand",
+                       Json::array({msg(M::SUB_S_GAME_FINISH, {{"hand_cards", {{15}, {16}, {21}, {17}}}, {"winner", -1}, {"kind", 2}})}),
+                       {{13, 3}}},
+        ResentLastCase{"a second resend of the same piles",
+                       Json::array({msg(M::SUB_S_HEAP_OUT_CARD, {{"chair", 1}, {"cards", {11, 12, 13}}, {"islast", 1}}),
+                                    msg(M::SUB_S_HEAP_OUT_CARD, {{"chair", 3}, {"cards", {14}}, {"islast", 0}})}),
+                       {{11, 3}, {12, 3}, {13, 3}, {14, 3}}},
+        ResentLastCase{"a discard, then a second resend",
+                       Json::array({kOwnDiscard, kNextResent, kOwnResent}), {{11, 3}, {13, 3}, {21, 3}}},
+        ResentLastCase{"a second resend whose last discarder comes first",
+                       Json::array({msg(M::SUB_S_HEAP_OUT_CARD, {{"chair", 3}, {"cards", {14, 15}}, {"islast", 1}}),
+                                    kNextResent, msg(M::SUB_S_HEAP_OUT_CARD, {{"chair", 2}, {"cards", {21}}, {"islast", 0}})}),
+                       {{11, 3}, {13, 3}, {14, 3}, {15, 3}, {21, 3}}}),
+    [](const ::testing::TestParamInfo<ResentLastCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(FlowTest, ADrawnHandShowsEveryHandSortedButItsLastTileAndTheDrawnSettlement) {
   seat_table();
