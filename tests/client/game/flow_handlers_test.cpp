@@ -342,6 +342,30 @@ TEST_F(FlowTest, FlowersReplacedLeaveTheMirrorAndEndThePendingDiscard) {
   EXPECT_EQ(sound_count("nan/60.mp3"), 1u);
 }
 
+TEST_F(FlowTest, EachFlowerCounterShowsItsSeatsFlowersWhetherTheyCameBeforeTheBankerOrAfter) {
+  seat_table();
+  game_user& users = *state().game_user;
+  auto counters = [&] {
+    std::vector<std::string> texts;
+    for (const auto& label : users.player_hua_label()) texts.push_back(label->string());
+    return texts;
+  };
+  // Back at a running hand: the flowers are resent before the banker.
+  message(MessageType::SUB_S_ZI_GANG_CARDS, Json{{"chair", 3}, {"cards", {51, 53}}, {"count", 2}, {"ref", false}});
+  message(MessageType::SUB_S_ZI_GANG_CARDS, Json{{"chair", 2}, {"cards", {52}}, {"count", 1}, {"ref", false}});
+  message(MessageType::SUB_S_BANKER, Json{{"banker_id", 1}, {"bool_action", true}});
+  advance(2.6);
+  EXPECT_EQ(counters(), (std::vector<std::string>{"x0", "x0", "x1", "x2"}));
+  for (const auto& bg : users.player_hua_bg()) EXPECT_TRUE(bg->is_visible());
+  message(MessageType::SUB_S_ZI_GANG_CARD, Json{{"chair", 0}, {"card", 54}, {"count", 1}});
+  EXPECT_EQ(counters(), (std::vector<std::string>{"x1", "x0", "x1", "x2"}));
+  // The next hand starts from none.
+  game_layer::clear_table();
+  message(MessageType::SUB_S_BANKER, Json{{"banker_id", 0}, {"bool_action", false}});
+  advance(2.6);
+  EXPECT_EQ(counters(), (std::vector<std::string>{"x0", "x0", "x0", "x0"}));
+}
+
 TEST(TingMarks, TheHighestFanAboveItsThresholdThenTheMostTilesThenTheRest) {
   auto hint = [](std::vector<std::pair<std::vector<int64_t>, int>> entries) {
     S_TingHint m;
