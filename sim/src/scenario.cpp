@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/label.h"
 #include "engine/log.h"
 #include "sim/game_messages.h"
 #include "sim/table_picture.h"
@@ -68,6 +69,13 @@ bool wait_for(SimHost& host, double within, F done) {
 
 std::string shown(const std::string& text) {
   return text.size() > 200 ? text.substr(0, 200) + "..." : text;
+}
+
+// What a label shows; none for a node that shows no text.
+std::optional<std::string> node_text(const engine::Node& n) {
+  if (const auto* label = dynamic_cast<const engine::Label*>(&n)) return label->string();
+  if (const auto* label = dynamic_cast<const engine::LabelBMFont*>(&n)) return label->string();
+  return std::nullopt;
 }
 
 void add_builtin_kinds(StepRegistry& r) {
@@ -470,6 +478,37 @@ void add_builtin_kinds(StepRegistry& r) {
                           }
                           run.next_call = found + 1;
                         }});
+
+  // The front-most shown node of that name, as `tap_widget` finds it: shown, and with "text"
+  // showing that text; with "shown" false, no node of that name may be shown.
+  r.add("expect_widget", {{"name"}, {"text", "shown"},
+                          [](const Json& s, const StepCheck& c) {
+                            if (c.need_text(s, "name").empty()) throw RuntimeError("'name' must name a widget");
+                            if (s.contains("text")) c.need_text(s, "text");
+                            if (!c.get_bool(s, "shown", true) && s.contains("text")) {
+                              throw RuntimeError("'shown' false takes no 'text'");
+                            }
+                          },
+                          [](const Json& s, StepContext& ctx) {
+                            const std::string name = s["name"].get<std::string>();
+                            const engine::Node* n = ctx.host().find_node(name);
+                            if (!s.value("shown", true)) {
+                              if (n) ctx.mismatch("widget '" + name + "' is shown, expected none");
+                              return;
+                            }
+                            if (!n) {
+                              ctx.mismatch("no widget named '" + name + "' is shown");
+                              return;
+                            }
+                            if (!s.contains("text")) return;
+                            const std::string want = s["text"].get<std::string>();
+                            const std::optional<std::string> text = node_text(*n);
+                            if (!text) {
+                              ctx.mismatch("widget '" + name + "' shows no text, expected \"" + want + "\"");
+                            } else if (*text != want) {
+                              ctx.mismatch("widget '" + name + "' shows \"" + *text + "\", expected \"" + want + "\"");
+                            }
+                          }});
 }
 
 const std::vector<std::string> kScenarioFields = {"name",       "description", "module", "start_time", "screen", "room",
