@@ -129,6 +129,7 @@ void game_user::build(VisibleSize size) {
     player_hua_bg_[i] = hua_bg;
     auto hua = UIHelper::create_labelBM(hua_bg.get(), "resources/number_gold/number_velmarmajiang_hua.fnt", Vec2(10, -10));
     hua->set_string("x0");
+    hua->set_name("player_hua_label_" + std::to_string(view));
     player_hua_label_[i] = hua;
 
     auto banker = UIHelper::create_img(root.get(), Vec2(left_side ? -40 : 40, 45), std::string("banker.png"), ATLAS);
