@@ -429,6 +429,38 @@ void add_builtin_kinds(StepRegistry& r) {
                      }
                    }});
 
+  // A widget of that name is shown in the running scene now (it and every parent visible); with
+  // "text", the front-most one (as `tap_widget` finds it) is a label showing that text. "absent"
+  // expects none to be shown.
+  r.add("expect_shown", {{"name"}, {"absent", "text"},
+                         [](const Json& s, const StepCheck& c) {
+                           if (c.need_text(s, "name").empty()) throw RuntimeError("'name' must name a widget");
+                           if (s.contains("text")) c.need_text(s, "text");
+                           if (c.get_bool(s, "absent", false) && s.contains("text")) {
+                             throw RuntimeError("'absent' takes no 'text'");
+                           }
+                         },
+                         [](const Json& s, StepContext& ctx) {
+                           std::string name = s["name"].get<std::string>();
+                           const engine::Node* node = ctx.host().find_node(name);
+                           if (s.value("absent", false)) {
+                             if (node) ctx.mismatch("a widget named '" + name + "' is shown, expected none");
+                             return;
+                           }
+                           if (!node) {
+                             ctx.mismatch("no widget named '" + name + "' is shown");
+                             return;
+                           }
+                           if (!s.contains("text")) return;
+                           const std::string want = s["text"].get<std::string>();
+                           const std::optional<std::string> text = node_text(*node);
+                           if (!text) {
+                             ctx.mismatch("widget '" + name + "' shows no text, expected \"" + want + "\"");
+                           } else if (*text != want) {
+                             ctx.mismatch("widget '" + name + "' shows \"" + *text + "\", expected \"" + want + "\"");
+                           }
+                         }});
+
   // Waits for a call of a host function after the calls matched before; "args" matches its first
   // arguments; "absent" expects none.
   r.add("expect_call", {{"function"}, {"args", "within", "absent"},
@@ -478,37 +510,6 @@ void add_builtin_kinds(StepRegistry& r) {
                           }
                           run.next_call = found + 1;
                         }});
-
-  // The front-most shown node of that name, as `tap_widget` finds it: shown, and with "text"
-  // showing that text; with "shown" false, no node of that name may be shown.
-  r.add("expect_widget", {{"name"}, {"text", "shown"},
-                          [](const Json& s, const StepCheck& c) {
-                            if (c.need_text(s, "name").empty()) throw RuntimeError("'name' must name a widget");
-                            if (s.contains("text")) c.need_text(s, "text");
-                            if (!c.get_bool(s, "shown", true) && s.contains("text")) {
-                              throw RuntimeError("'shown' false takes no 'text'");
-                            }
-                          },
-                          [](const Json& s, StepContext& ctx) {
-                            const std::string name = s["name"].get<std::string>();
-                            const engine::Node* n = ctx.host().find_node(name);
-                            if (!s.value("shown", true)) {
-                              if (n) ctx.mismatch("widget '" + name + "' is shown, expected none");
-                              return;
-                            }
-                            if (!n) {
-                              ctx.mismatch("no widget named '" + name + "' is shown");
-                              return;
-                            }
-                            if (!s.contains("text")) return;
-                            const std::string want = s["text"].get<std::string>();
-                            const std::optional<std::string> text = node_text(*n);
-                            if (!text) {
-                              ctx.mismatch("widget '" + name + "' shows no text, expected \"" + want + "\"");
-                            } else if (*text != want) {
-                              ctx.mismatch("widget '" + name + "' shows \"" + *text + "\", expected \"" + want + "\"");
-                            }
-                          }});
 }
 
 const std::vector<std::string> kScenarioFields = {"name",       "description", "module", "start_time", "screen", "room",

@@ -56,16 +56,12 @@ TEST(Scenario, EveryMismatchIsReportedWithItsStepAndTheRunGoesOn) {
     {"step": "expect_call", "function": "show_hinting"},
     {"step": "press", "button": "ok"},
     {"step": "enter", "chair": 3},
-    {"step": "expect_widget", "name": "caption", "text": "steady"},
-    {"step": "expect_widget", "name": "target", "text": "ready"},
-    {"step": "expect_widget", "name": "caption", "shown": false},
-    {"step": "expect_widget", "name": "no_such_widget"},
     {"step": "server", "id": 4, "data": {"do": ["pause"]}},
     {"step": "server", "id": 5},
     {"step": "advance", "seconds": 1}
   ])"));
   auto lines = report.lines();
-  ASSERT_EQ(lines.size(), 12u) << ::testing::PrintToString(lines);
+  ASSERT_EQ(lines.size(), 8u) << ::testing::PrintToString(lines);
   EXPECT_EQ(lines[0], R"(inline.json: step 2: message 9103 payload {"card":12,"chair":0} does not match {"card":11})");
   EXPECT_EQ(lines[1], "inline.json: step 3: client did not send message 9104");
   EXPECT_EQ(lines[2], R"(inline.json: step 5: client sent message 9105 "", expected none)");
@@ -73,11 +69,26 @@ TEST(Scenario, EveryMismatchIsReportedWithItsStepAndTheRunGoesOn) {
   EXPECT_EQ(lines[4], "inline.json: step 7: client did not call show_hinting");
   EXPECT_EQ(lines[5], "inline.json: step 8: no message box is open");
   EXPECT_EQ(lines[6], "inline.json: step 9: nobody to enter on chair 3");
-  EXPECT_EQ(lines[7], R"(inline.json: step 10: widget 'caption' shows "ready", expected "steady")");
-  EXPECT_EQ(lines[8], R"(inline.json: step 11: widget 'target' shows no text, expected "ready")");
-  EXPECT_EQ(lines[9], "inline.json: step 12: widget 'caption' is shown, expected none");
-  EXPECT_EQ(lines[10], "inline.json: step 13: no widget named 'no_such_widget' is shown");
-  EXPECT_EQ(lines[11], R"(inline.json: step 16: the story ends with deliveries held back by the client: 1, the first on_game_message[5,"\"\""])");
+  EXPECT_EQ(lines[7], R"(inline.json: step 12: the story ends with deliveries held back by the client: 1, the first on_game_message[5,"\"\""])");
+}
+
+TEST(Scenario, AWidgetIsExpectedShownOrAbsentByItsNameAndAShownLabelByItsText) {
+  engine::log::Capture quiet;
+  auto report = run_text(scenario_with_steps(R"([
+    {"step": "expect_shown", "name": "target"},
+    {"step": "expect_shown", "name": "target", "absent": true},
+    {"step": "expect_shown", "name": "nothing"},
+    {"step": "expect_shown", "name": "nothing", "absent": true},
+    {"step": "expect_shown", "name": "caption", "text": "ready"},
+    {"step": "expect_shown", "name": "caption", "text": "steady"},
+    {"step": "expect_shown", "name": "target", "text": "ready"}
+  ])"));
+  auto lines = report.lines();
+  ASSERT_EQ(lines.size(), 4u) << ::testing::PrintToString(lines);
+  EXPECT_EQ(lines[0], "inline.json: step 2: a widget named 'target' is shown, expected none");
+  EXPECT_EQ(lines[1], "inline.json: step 3: no widget named 'nothing' is shown");
+  EXPECT_EQ(lines[2], R"(inline.json: step 6: widget 'caption' shows "ready", expected "steady")");
+  EXPECT_EQ(lines[3], R"(inline.json: step 7: widget 'target' shows no text, expected "ready")");
 }
 
 TEST(Scenario, AModuleThatCannotBeLoadedIsAMismatchOfTheSetUp) {
@@ -153,10 +164,10 @@ TEST(Scenario, BadScenariosAreRefusedWithFileStepAndWhatIsWrong) {
       {R"({"steps": [{"step": "release_replies", "order": [0]}]})",
        "inline.json: step 1 (release_replies): 'order' must be a list of positions 1.. of waiting replies"},
       {R"({"steps": [{"step": "record", "chair": 1}]})", "inline.json: step 1 (record): missing field 'set'"},
-      {R"({"steps": [{"step": "expect_widget", "name": ""}]})", "inline.json: step 1 (expect_widget): 'name' must name a widget"},
-      {R"({"steps": [{"step": "expect_widget", "name": "a", "text": 3}]})", "inline.json: step 1 (expect_widget): 'text' must be "},
-      {R"({"steps": [{"step": "expect_widget", "name": "a", "shown": false, "text": "x"}]})",
-       "inline.json: step 1 (expect_widget): 'shown' false takes no 'text'"},
+      {R"({"steps": [{"step": "expect_shown", "name": ""}]})", "inline.json: step 1 (expect_shown): 'name' must name a widget"},
+      {R"({"steps": [{"step": "expect_shown", "name": "a", "text": 3}]})", "inline.json: step 1 (expect_shown): 'text' must be "},
+      {R"({"steps": [{"step": "expect_shown", "name": "a", "absent": true, "text": "x"}]})",
+       "inline.json: step 1 (expect_shown): 'absent' takes no 'text'"},
   };
   for (const auto& c : cases) {
     try {

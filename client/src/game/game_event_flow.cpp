@@ -177,6 +177,8 @@ void game_event::on_event_a_hand_cards(const S_AHandCards& msg) {
   }
   game_layer_state& s = game_layer::state();
   if (!s.isGetSeat) return;
+  // A draw ends the decision on the last discard.
+  game_layer::hide_wait_other_handle();
   // A discard nobody claimed is seen for good once the next tile is drawn.
   if (s.byte_last_out_card != 0 && s.int_last_out_card_view != -1) {
     if (s.card_layer) s.card_layer->hide_big_card(s.int_last_out_card_view);
@@ -210,6 +212,7 @@ void game_event::on_event_out_cards(const S_OutCard& msg) {
   const int position = UIHelper::Switch_view_to_view(view);
   if (!is_user_index(position)) return;
   const bool own = view == VIEW_INDEX_SELF;
+  game_layer::hide_wait_other_handle();
   if (s.card_layer) s.card_layer->clear_out_card(s.int_last_out_card_view);
   // A discard still waiting is passed by this one (back at a running hand: the resent last discard).
   s.see_last_out_card();
