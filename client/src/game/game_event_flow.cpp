@@ -108,6 +108,8 @@ void game_event::on_event_game_start(const S_GameStart& /*msg*/) {
   game_layer_state& s = game_layer::state();
   if (s.ptr_btn_start) s.ptr_btn_start->set_visible(false);
   if (s.ptr_btn_changetable) s.ptr_btn_changetable->set_visible(false);
+  // The queue's waiting is over once a hand starts.
+  game_layer::play_wait_others(false);
   s.win_count = 0;
   if (s.out_hint_layer) s.out_hint_layer->hide_hint();
   // The spring-festival skin is offered once per user and day, at the first hand.

@@ -7,6 +7,7 @@
 #include "client/frame/src/uilayer/frame_exit_win.h"
 #include "client/frame/src/uilayer/frame_hint_win.h"
 #include "client/frame/src/uilayer/frame_window.h"
+#include "client/src/game/button_event.h"
 #include "client/src/game/game_user.h"
 #include "client/src/overlays/new_player_hint.h"
 #include "tests/client/game/flow_fixture.h"
@@ -156,6 +157,23 @@ TEST_F(QueueRoomTest, AReadyPlayerGoesBackIntoTheQueueWhenSomeoneLeaves) {
   h->user_left(1);
   h->pump();
   EXPECT_EQ(host_calls("re_sit_down"), 1u);
+}
+
+TEST_F(QueueRoomTest, TheWaitingAnimationEndsWhenAHandStartsOrTheTableIsCleared) {
+  seat_table();
+  const auto& wait = state().wait_armature;
+  ASSERT_NE(wait, nullptr);
+  on_btn_changetable();
+  EXPECT_TRUE(wait->is_visible());
+  advance(2.5);  // the queue seats the player at another table
+  EXPECT_TRUE(wait->is_visible());
+  message(MessageType::SUB_S_GAME_START, Json::object());
+  EXPECT_FALSE(wait->is_visible());
+
+  on_btn_changetable();
+  ASSERT_TRUE(wait->is_visible());
+  game_layer::clear_table();
+  EXPECT_FALSE(wait->is_visible());
 }
 
 TEST_F(FlowTest, OutsideQueueRoomsAWaitingTableKeepsThePlayer) {
