@@ -102,6 +102,8 @@ void game_event::on_event_user_seat(const S_UserSeat& msg) {
     show_waiting_player(s, view, tools.get_user_data(chair));
     if (s.set_play_effect.value_or(false)) audio.enter_effect();
   }
+  // The information windows open beside the players' new places.
+  game_layer::initOtherUserinfoPos(s.game_user->have_move());
 }
 
 void game_event::on_event_game_start(const S_GameStart& /*msg*/) {
