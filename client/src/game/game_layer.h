@@ -132,7 +132,8 @@ struct game_layer_state {
   std::optional<bool> bHaveCheckVersion;    // the client version went out; never reset
   // The leave on time-out ran: the own ring and the lock clock can both run out, it runs once.
   bool time_out_left = false;
-  // The own player was sent on from a queue room's waiting table; the seating that brings is not.
+  // A queue room sent the own player on (from a waiting table, or ready when someone left) and
+  // the seating that brings has not come yet: it is not asked again.
   bool queue_change_asked = false;
   std::optional<int> battery_num;           // battery level 1..5 last shown
   std::optional<int64_t> wifi_status;       // network status last shown

@@ -125,7 +125,7 @@ void game_layer::on_game_user_enter(int64_t /*userid*/, int chairid, bool /*look
   }
 
   // A queue room's waiting table sends the player on, once for the seating: the seating that this
-  // request brings does not ask again.
+  // request (or one made when someone left) brings does not ask again.
   if (own) {
     const bool asked = s.queue_change_asked;
     s.queue_change_asked = false;
@@ -147,8 +147,11 @@ void game_layer::on_game_user_left(int64_t /*userid*/, int chairid, bool /*look*
     s.game_user->set_status(view, UserStatus::null);
   }
   get_audio_engine().left_effect();
-  // A ready player goes back into the queue when someone leaves.
-  if (is_queue_room() && user_status(get_frame_tools().get_self_user_data()) == PlayerStatus::us_ready) {
+  // A ready player goes back into the queue when someone leaves, once for the seating: the others
+  // who leave after him, and those the change of table itself takes away, ask nothing more.
+  if (is_queue_room() && !s.queue_change_asked &&
+      user_status(get_frame_tools().get_self_user_data()) == PlayerStatus::us_ready) {
+    s.queue_change_asked = true;
     on_btn_changetable();
   }
 }
