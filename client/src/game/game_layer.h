@@ -254,6 +254,9 @@ class game_layer : public game_layer_base {
   // host's room record); a queue room has the bit 0x0080 in the room record's kind.
   static bool is_friend_room();
   static bool is_queue_room();
+  // A player who waits at the table for the next hand: not ready, not playing, not watching, not
+  // offline (which a player becomes in a hand), while no hand runs. Only he has a ready ring.
+  static bool waits_for_hand(const Record& user);
 
   // ---- host callbacks (game_layer_host.cpp) ----
   void destroy() override;
