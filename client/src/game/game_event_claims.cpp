@@ -38,10 +38,15 @@ void hide_ting_button() {
   if (auto& btn = game_layer::state().btn_ting_layer) btn->set_visible(false);
 }
 
-// A claimed discard is no longer pending: its big tile goes.
-void clear_pending_discard() {
+// The last discard is no longer pending: its big tile goes. A meld of it counts it among its tiles;
+// a meld of the own tiles only (no giver) leaves it passed, seen.
+void clear_pending_discard(bool claimed) {
   game_layer_state& s = game_layer::state();
-  s.byte_last_out_card = 0;
+  if (claimed) {
+    s.byte_last_out_card = 0;
+  } else {
+    s.see_last_out_card();
+  }
   if (s.card_layer) s.card_layer->clear_out_card(s.int_last_out_card_view);
 }
 
@@ -54,11 +59,12 @@ void take_from_mirror(int tile, int times) {
 // A meld of a discard: the tiles move on the table, the claim animation plays, the discard is no
 // longer pending and the claim is called out. Without a giver (chair -1) no discard is taken.
 void meld(int chair_to, int chair_from, int kind, int tile, int sound) {
+  game_layer::hide_wait_other_handle();
   cards_3d_layout& layout = get_cards_3d_layout();
   const int seat = *position_of(chair_to);
   layout.handle(seat, position_of(chair_from), kind, tile);
   layout.playHandleAnimation(seat, kind, tile);
-  clear_pending_discard();
+  clear_pending_discard(chair_from != -1 && kind != HandleType::d_gang && kind != HandleType::a_gang);
   get_audio_engine().playCardVoice(sound, chair_to);
 }
 
@@ -67,6 +73,8 @@ void meld(int chair_to, int chair_from, int kind, int tile, int sound) {
 void game_event::on_event_handle_type(const S_Operation& msg) {
   game_layer_state& s = game_layer::state();
   s.table_handle_type = msg;
+  // The decision is the player's now.
+  game_layer::hide_wait_other_handle();
   const int bits = msg.handle_type;
   std::vector<HandleChoice> choices{{HandleType::pass, msg.card}};
   CardList raise;
@@ -211,7 +219,7 @@ void game_event::on_event_hu_result(const S_HuResult& msg) {
 
   s.int_hu_view = view;
   if (s.card_layer) s.card_layer->clear_out_cards();
-  s.byte_last_out_card = 0;
+  s.see_last_out_card();
   if (s.ting_hint_layer) s.ting_hint_layer->showUI(false);
   hide_ting_button();
   get_audio_engine().playCardVoice(KindSound::hu, msg.chair_to);

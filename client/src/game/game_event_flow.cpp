@@ -1,6 +1,8 @@
 // The hand-flow handlers: seat map, start, banker, dice, hands, flowers, the gold tile, draws and
 // discards, tiles left, winning-tile hints, the end of the hand, and the leave on time-out.
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 
 #include "client/frame/src/frame_tools.h"
@@ -36,9 +38,17 @@ void show_left_cards(game_layer_state& s) {
   if (s.left_card_bg) s.left_card_bg->set_visible(true);
 }
 
+// A player's ready ring as the seat map found it: whether he stood on a panel already, and the
+// time his ring had left when it was running.
+struct PlayersRing {
+  bool shown = false;
+  std::optional<double> remaining, total;
+};
+
 // The seat panel of a player who waits at the table: portrait, name, no banker mark, the offline
-// mark, and the ready mark or the ready ring (neither for the own view).
-void show_waiting_player(game_layer_state& s, int view, const Record& user) {
+// mark, and the ready mark or the ready ring (neither for the own view). A player who stood on a
+// panel before keeps the time his ring had; one shown for the first time gets the whole ready time.
+void show_waiting_player(game_layer_state& s, int view, const Record& user, const PlayersRing& ring) {
   game_user& users = *s.game_user;
   const int64_t status = engine::json::get_int(user, "user_status");
   users.show_user(view, true);
@@ -50,10 +60,33 @@ void show_waiting_player(game_layer_state& s, int view, const Record& user) {
   if (view == VIEW_INDEX_SELF) return;
   if (status == PlayerStatus::us_ready) {
     users.set_status(view, UserStatus::ready);
+  } else if (!game_layer::waits_for_hand(user)) {
+    // In a hand (as after a reconnect), watching or offline: nobody counts down his ready time.
+  } else if (ring.shown) {
+    if (ring.remaining) users.set_clock(view, ring.remaining, ring.total);
   } else if (!game_layer::is_friend_room() && s.ready_time && *s.ready_time > 0) {
     const double seconds = static_cast<double>(*s.ready_time);
     users.set_clock(view, seconds, seconds);
   }
+}
+
+// Each chair's ring where the current seat map shows it, before a new map moves the players.
+std::array<PlayersRing, GAME_PLAYER> rings_by_chair(const game_layer_state& s) {
+  std::array<PlayersRing, GAME_PLAYER> rings{};
+  if (!s.isGetSeat || !s.game_user) return rings;
+  for (int chair = 0; chair < GAME_PLAYER; ++chair) {
+    const int view = UIHelper::switch_to_view_id(chair);
+    if (view < 1 || view > VIEW_INDEX_COUNT || view == VIEW_INDEX_SELF) continue;
+    const auto i = static_cast<size_t>(view - 1);
+    PlayersRing& ring = rings[static_cast<size_t>(chair)];
+    ring.shown = s.game_user->player_background()[i]->is_visible();
+    const user_color& clock = *s.game_user->player_clock()[i];
+    if (ring.shown && clock.running()) {
+      ring.remaining = clock.remaining();
+      ring.total = clock.total();
+    }
+  }
+  return rings;
 }
 
 // Where a discard the server made for the player leaves the own hand: the tile's place in the
@@ -82,6 +115,8 @@ void game_event::on_event_user_seat(const S_UserSeat& msg) {
   if (own < 0 || own >= GAME_PLAYER) {
     throw engine::RuntimeError("SUB_S_USER_SEAT: the own chair is not known yet (" + std::to_string(own) + ")");
   }
+  // A ring belongs to its player, not to the panel: read them before the players move.
+  const std::array<PlayersRing, GAME_PLAYER> rings = rings_by_chair(s);
   s.isCanChangeSeat = msg.canChange;
   s.table_user_seat.assign(msg.seat.begin(), msg.seat.end());
   s.isGetSeat = true;
@@ -93,21 +128,26 @@ void game_event::on_event_user_seat(const S_UserSeat& msg) {
     if (view == VIEW_INDEX_SELF) continue;
     s.game_user->show_user(view, false);
     s.game_user->set_status(view, UserStatus::null);
+    s.game_user->set_clock(view, -1, -1);
   }
   frame_tools& tools = get_frame_tools();
   audio_engine& audio = get_audio_engine();
   for (int chair : s.table_wait_init) {
     const int view = UIHelper::switch_to_view_id(chair);
     if (view == -1) continue;
-    show_waiting_player(s, view, tools.get_user_data(chair));
+    show_waiting_player(s, view, tools.get_user_data(chair), rings[static_cast<size_t>(chair)]);
     if (s.set_play_effect.value_or(false)) audio.enter_effect();
   }
+  // The information windows open beside the players' new places.
+  game_layer::initOtherUserinfoPos(s.game_user->have_move());
 }
 
 void game_event::on_event_game_start(const S_GameStart& /*msg*/) {
   game_layer_state& s = game_layer::state();
   if (s.ptr_btn_start) s.ptr_btn_start->set_visible(false);
   if (s.ptr_btn_changetable) s.ptr_btn_changetable->set_visible(false);
+  // The queue's waiting is over once a hand starts.
+  game_layer::play_wait_others(false);
   s.win_count = 0;
   if (s.out_hint_layer) s.out_hint_layer->hide_hint();
   // The spring-festival skin is offered once per user and day, at the first hand.
@@ -132,7 +172,10 @@ void game_event::on_event_game_banker(const S_Banker& msg) {
   if (msg.bool_action && !*msg.bool_action) UIHelper::convert_east_banker();
   if (s.game_user) {
     s.game_user->set_identity(s.banker_viewid, 1);
-    for (int view = 1; view <= VIEW_INDEX_COUNT; ++view) s.game_user->set_status(view, UserStatus::null);
+    for (int view = 1; view <= VIEW_INDEX_COUNT; ++view) {
+      s.game_user->set_status(view, UserStatus::null);
+      s.game_user->set_clock(view, -1, -1);  // no ready countdown while a hand runs
+    }
   }
   if (s.game_hint_bg) s.game_hint_bg->set_visible(false);
   if (s.game_user) {
@@ -169,20 +212,27 @@ void game_event::on_event_hand_cards_count(const S_HandCardsCount& msg) {
 }
 
 void game_event::on_event_a_hand_cards(const S_AHandCards& msg) {
+  const bool own = msg.card_chair == self_chair();
+  // The own draw goes into the hand the player discards from: a draw of no tile is refused whole,
+  // as a payload without a needed field is.
+  if (own && msg.card.value_or(InvalidValue) == InvalidValue) {
+    throw engine::RuntimeError("SUB_S_A_HAND_CARDS: json field 'card' is needed for the own chair's draw");
+  }
   game_layer_state& s = game_layer::state();
   if (!s.isGetSeat) return;
+  // A draw ends the decision on the last discard.
+  game_layer::hide_wait_other_handle();
   // A discard nobody claimed is seen for good once the next tile is drawn.
   if (s.byte_last_out_card != 0 && s.int_last_out_card_view != -1) {
-    s.add_remain_card_count(s.byte_last_out_card, -1);
     if (s.card_layer) s.card_layer->hide_big_card(s.int_last_out_card_view);
-    s.byte_last_out_card = 0;
+    s.see_last_out_card();
   }
   cards_3d_layout& cards = get_cards_3d_layout();
   // The unselection clears the dark value and the own draw sets the drawn tile's: one redraw.
   const cards_3d_layout::dark_redraw_hold hold(cards);
   cards.unselectAllHandCards();
-  if (msg.card_chair == self_chair()) {
-    const int card = msg.card.value_or(InvalidValue);
+  if (own) {
+    const int card = *msg.card;
     get_audio_engine().playEffect(KindSound::catch_card);
     cards.catchCard(UserIndex::down, card);
     if (s.card_layer) s.card_layer->insert_hand_card(card, 1);
@@ -205,8 +255,10 @@ void game_event::on_event_out_cards(const S_OutCard& msg) {
   const int position = UIHelper::Switch_view_to_view(view);
   if (!is_user_index(position)) return;
   const bool own = view == VIEW_INDEX_SELF;
+  game_layer::hide_wait_other_handle();
   if (s.card_layer) s.card_layer->clear_out_card(s.int_last_out_card_view);
-  s.byte_last_out_card = 0;
+  // A discard still waiting is passed by this one (back at a running hand: the resent last discard).
+  s.see_last_out_card();
   if (own) {
     for (size_t k = 0; k < s.ting_cards.size(); ++k) {
       if (s.ting_cards[k] != msg.card || k >= s.ting_data.size()) continue;
@@ -294,7 +346,7 @@ void game_event::on_event_zi_gang_card(const S_ZiGangCard& msg) {
   if (s.game_user) s.game_user->set_hua_count(view, msg.count);
   if (view == VIEW_INDEX_SELF && s.card_layer) s.card_layer->remove_hand_card(msg.card);
   if (s.card_layer) s.card_layer->clear_out_card(s.int_last_out_card_view);
-  s.byte_last_out_card = 0;
+  s.see_last_out_card();
   if (msg.buhuaCount && *msg.buhuaCount < 2) get_audio_engine().playCardVoice(KindSound::buhua, msg.chair);
 }
 
@@ -364,7 +416,7 @@ void game_event::on_event_game_finish(const S_GameFinish& msg) {
   s.ting_cards.clear();
 
   tools.set_game_status(GameStatus::free);
-  s.byte_last_out_card = 0;
+  s.see_last_out_card();
   if (s.card_layer) {
     s.card_layer->clear_out_cards();
     s.card_layer->hide_point();

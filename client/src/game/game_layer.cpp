@@ -38,6 +38,11 @@ void game_layer_state::add_remain_card_count(int tile, int delta) {
   table_remain_card_count[at] += delta;
 }
 
+void game_layer_state::see_last_out_card() {
+  if (byte_last_out_card != 0) add_remain_card_count(byte_last_out_card, -1);
+  byte_last_out_card = 0;
+}
+
 void game_layer_state::fill_remain_card_count(int first, int last, int value) {
   first = std::max(first, kFirstCountedTile);
   last = std::min(last, kLastCountedTile);
@@ -122,6 +127,16 @@ bool game_layer::is_friend_room() {
 
 bool game_layer::is_queue_room() {
   return (engine::json::get_int(get_frame_tools().get_room_data(), "room_kind", 0) & ROOM_KIND_LINEUP) != 0;
+}
+
+bool game_layer::waits_for_hand(const Record& user) {
+  switch (engine::json::get_int(user, "user_status")) {
+    case PlayerStatus::us_ready:
+    case PlayerStatus::us_lookon:
+    case PlayerStatus::us_play:
+    case PlayerStatus::us_offline: return false;
+    default: return get_frame_tools().get_game_status() == GameStatus::free;
+  }
 }
 
 void game_layer::init(host::Layer layer, VisibleSize visibleSize) {

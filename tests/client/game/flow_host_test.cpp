@@ -7,6 +7,7 @@
 #include "client/frame/src/uilayer/frame_exit_win.h"
 #include "client/frame/src/uilayer/frame_hint_win.h"
 #include "client/frame/src/uilayer/frame_window.h"
+#include "client/src/game/button_event.h"
 #include "client/src/game/game_user.h"
 #include "client/src/overlays/new_player_hint.h"
 #include "tests/client/game/flow_fixture.h"
@@ -118,12 +119,23 @@ TEST_F(FlowTest, TheTaskRedPointAndTheFirstRunHint) {
   h->pump();
   EXPECT_FALSE(point->is_visible());
 
+  // The first hand of this version shows the hint's first step; the next hand starts it no more.
+  new_player_hint& hint = *state().new_player_hint;
+  auto shown_step = [&hint] {
+    int shown = 0;
+    for (int step = 1; step <= new_player_hint::count; ++step) {
+      if (hint.hand(step)->is_visible_in_tree() && hint.hint(step)->is_visible_in_tree()) shown = step;
+    }
+    return shown;
+  };
+  EXPECT_EQ(shown_step(), 0);
   message(MessageType::SUB_S_BANKER, Json{{"banker_id", 0}});
   EXPECT_EQ(get_frame_tools().get_config_value("228_version", ""), "101");
-  EXPECT_TRUE(state().new_player_hint->is_visible());
-  state().new_player_hint->set_visible(false);
+  EXPECT_EQ(shown_step(), 1);
+  advance(14.1);  // both steps run their 6 s and 1 s fade
+  EXPECT_EQ(shown_step(), 0);
   message(MessageType::SUB_S_BANKER, Json{{"banker_id", 0}});
-  EXPECT_FALSE(state().new_player_hint->is_visible());
+  EXPECT_EQ(shown_step(), 0);
 }
 
 class QueueRoomTest : public FlowTest {
@@ -156,6 +168,48 @@ TEST_F(QueueRoomTest, AReadyPlayerGoesBackIntoTheQueueWhenSomeoneLeaves) {
   h->user_left(1);
   h->pump();
   EXPECT_EQ(host_calls("re_sit_down"), 1u);
+}
+
+TEST_F(QueueRoomTest, AReadyPlayerGoesBackIntoTheQueueOncePerSeating) {
+  seat_table();
+  const int64_t table = h->self_table();
+  h->player(2)->operator[]("user_status") = PlayerStatus::us_ready;
+  for (int chair : {0, 1, 3}) h->user_left(chair);
+  h->pump();
+  EXPECT_EQ(host_calls("re_sit_down"), 1u);
+  // The queue finds him one table, with others there; their leaves and his own on the way ask
+  // nothing more.
+  sim::NextTable next;
+  for (int chair : {0, 1, 3}) next.players[chair] = Json{{"user_id", 700 + chair}, {"nickname", "新"}, {"user_status", 2}};
+  h->set_next_table(next);
+  advance(2.5);
+  EXPECT_EQ(h->self_table(), table + 1);
+  EXPECT_EQ(host_calls("re_sit_down"), 1u);
+  advance(5);
+  EXPECT_EQ(h->self_table(), table + 1);
+  // At the new seating a leave while he is ready sends him on again, once.
+  h->player(2)->operator[]("user_status") = PlayerStatus::us_ready;
+  h->user_left(0);
+  h->user_left(1);
+  h->pump();
+  EXPECT_EQ(host_calls("re_sit_down"), 2u);
+}
+
+TEST_F(QueueRoomTest, TheWaitingAnimationEndsWhenAHandStartsOrTheTableIsCleared) {
+  seat_table();
+  const auto& wait = state().wait_armature;
+  ASSERT_NE(wait, nullptr);
+  on_btn_changetable();
+  EXPECT_TRUE(wait->is_visible());
+  advance(2.5);  // the queue seats the player at another table
+  EXPECT_TRUE(wait->is_visible());
+  message(MessageType::SUB_S_GAME_START, Json::object());
+  EXPECT_FALSE(wait->is_visible());
+
+  on_btn_changetable();
+  ASSERT_TRUE(wait->is_visible());
+  game_layer::clear_table();
+  EXPECT_FALSE(wait->is_visible());
 }
 
 TEST_F(FlowTest, OutsideQueueRoomsAWaitingTableKeepsThePlayer) {
