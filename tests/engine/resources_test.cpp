@@ -249,6 +249,26 @@ TEST_F(Resources, SoundRecordKeepsTheNewestRequestsOnly) {
   s.reset();
 }
 
+// Effects that end by themselves make room: a long session does not keep every effect it ever played
+// as playing. The newest effects play, and a looping one plays on until it is stopped.
+TEST_F(Resources, EffectsPlayingStayBoundedAndLoopsPlayOn) {
+  SoundEngine& s = SoundEngine::instance();
+  s.reset();
+  const int loop = s.play_effect("button.png", true);
+  const int first = s.play_effect("button.png");
+  std::vector<int> handles;
+  for (int i = 0; i < 100000; ++i) handles.push_back(s.play_effect("button.png"));
+  EXPECT_TRUE(s.is_effect_playing(loop));
+  EXPECT_FALSE(s.is_effect_playing(first));
+  EXPECT_FALSE(s.is_effect_playing(handles[handles.size() - SoundEngine::kMaxEffects - 1]));
+  for (size_t i = handles.size() - SoundEngine::kMaxEffects; i < handles.size(); ++i) {
+    EXPECT_TRUE(s.is_effect_playing(handles[i])) << i;
+  }
+  s.stop_effect(loop);
+  EXPECT_FALSE(s.is_effect_playing(loop));
+  s.reset();
+}
+
 // A sound found once is found again without asking the file system, until the search paths change.
 TEST_F(Resources, SoundsFoundStayFoundUntilTheSearchPathsChange) {
   const auto dir = std::filesystem::temp_directory_path() / ("sound_find_" + std::to_string(::getpid()));
