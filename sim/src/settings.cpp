@@ -81,26 +81,6 @@ std::optional<std::string> read_settings(const std::filesystem::path& file) {
   return text;
 }
 
-// Whether a JSON text nests lists and objects deeper than `limit`, read without building it.
-bool nested_deeper_than(std::string_view text, int limit) {
-  int depth = 0;
-  bool in_string = false, escaped = false;
-  for (char c : text) {
-    if (in_string) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') in_string = false;
-    } else if (c == '"') {
-      in_string = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > limit) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return false;
-}
-
 void sync_folder(const std::filesystem::path& folder) {
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd >= 0) {
@@ -116,8 +96,8 @@ Settings::Settings(std::filesystem::path folder) : folder_(std::move(folder)), f
   std::filesystem::create_directories(folder_, ec);
   const auto text = read_settings(file_);
   if (!text) return;
-  std::optional<engine::Json> parsed;
-  if (!nested_deeper_than(*text, engine::json::max_depth)) parsed = engine::json::try_parse(*text);
+  // The reader also refuses a text nested deeper than the nesting limit.
+  auto parsed = engine::json::try_parse(*text);
   if (!parsed || !parsed->is_object()) {
     set_aside();
     return;

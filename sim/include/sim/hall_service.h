@@ -3,6 +3,8 @@
 // port the system picks, answering each path from the scenario's data. It runs on a thread of its own;
 // the simulated host fetches from it on worker threads and hands the replies to the client on the
 // main thread.
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -44,7 +46,9 @@ class HallService {
   // Sets what a path answers; a path without a route answers 404 with an empty body.
   void set_route(const std::string& path, HallRoute route);
   void clear_routes();
-  // The requests received so far, in order.
+  // The requests received so far, in order: the last kRequestTail of them at least, older ones going
+  // half a tail at a time, so that a long session does not grow with every request.
+  static constexpr std::size_t kRequestTail = 1000;
   std::vector<HallRequest> requests() const;
 
  private:
@@ -53,7 +57,7 @@ class HallService {
   int port_ = 0;
   mutable std::mutex mutex_;
   std::map<std::string, HallRoute> routes_;
-  std::vector<HallRequest> requests_;
+  std::deque<HallRequest> requests_;
 };
 
 // One GET or POST to the service at `port`, made from a worker thread. `ok` false when it failed to

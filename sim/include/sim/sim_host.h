@@ -233,7 +233,7 @@ class SimHost {
   // --- what happened ------------------------------------------------------------------------------
   // The messages the client sent, oldest first: the last kSentTail of them, and every one from the
   // position `keep_sent` gives on (what an expectation may still look for).
-  static constexpr std::size_t kSentTail = 10000;
+  static constexpr std::size_t kSentTail = 1000;
   const std::deque<SentMessage>& sent() const { return sent_; }
   // The messages sent so far, kept or not: the position of the next one.
   std::size_t sent_count() const { return sent_dropped_ + sent_.size(); }
