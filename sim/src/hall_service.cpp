@@ -14,6 +14,9 @@ HallService::HallService() : server_(std::make_unique<httplib::Server>()) {
     for (const auto& [k, v] : req.params) r.query[k] = v;
     std::lock_guard<std::mutex> lock(mutex_);
     requests_.push_back(std::move(r));
+    if (requests_.size() >= kRequestTail + kRequestTail / 2) {
+      requests_.erase(requests_.begin(), requests_.end() - static_cast<std::ptrdiff_t>(kRequestTail));
+    }
     auto it = routes_.find(req.path);
     if (it == routes_.end()) {
       res.status = 404;
@@ -51,7 +54,7 @@ void HallService::clear_routes() {
 
 std::vector<HallRequest> HallService::requests() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return requests_;
+  return {requests_.begin(), requests_.end()};
 }
 
 HallReply hall_fetch(int port, const std::string& method, const std::string& path_and_query, const std::string& body) {

@@ -9,6 +9,7 @@
 #include "engine/json.h"
 #include "engine/log.h"
 #include "sim/call_log.h"
+#include "sim/hall_service.h"
 #include "sim/scenario.h"
 #include "sim/sim_host.h"
 #include "sim/text.h"
@@ -139,14 +140,14 @@ TEST(CallLog, AnExpectationFindsACallMadeATailAgo) {
 }
 
 // The messages the client sends are kept as the calls are: a bounded tail, and beyond it every one
-// after the last an expectation matched.
+// after the last an expectation matched (any of them may be the next one expected).
 TEST(CallLog, SentMessagesAreKeptUntilNoExpectationNeedsThem) {
   engine::log::Capture quiet;
   {
     sim::SimHost h;
-    for (int i = 0; i < 40000; ++i) h.host().send_data(9104, "{}");
-    EXPECT_EQ(h.log().count("send_data"), 40000u);
-    EXPECT_LE(h.sent().size(), 15000u);
+    for (int i = 0; i < 4000; ++i) h.host().send_data(9104, "{}");
+    EXPECT_EQ(h.log().count("send_data"), 4000u);
+    EXPECT_LE(h.sent().size(), 1500u);
   }
   BusyStory story(R"([
       {"step": "server", "id": 1, "data": {"do": [{"send": 9103, "data": {"card": 11}}]}},
@@ -155,16 +156,24 @@ TEST(CallLog, SentMessagesAreKeptUntilNoExpectationNeedsThem) {
       {"step": "advance", "seconds": 60},
       {"step": "server", "id": 2, "data": {"do": [{"send": 9105, "data": {"card": 12}}]}},
       {"step": "expect", "id": 9105, "data": {"card": 12}},
-      {"step": "advance", "seconds": 1}
+      {"step": "advance", "seconds": 10}
     ])",
-                  [](sim::SimHost& h) {
-                    for (int i = 0; i < 5; ++i) h.host().send_data(9104, "{}");
-                  });
+                  [](sim::SimHost& h) { h.host().send_data(9104, "{}"); });
   EXPECT_TRUE(story.report.ok()) << ::testing::PrintToString(story.report.lines());
   const sim::SimHost& h = story.host();
-  EXPECT_GT(h.sent_count(), 36000u);
-  EXPECT_LE(h.sent().size(), 15000u);
+  EXPECT_GT(h.sent_count(), 7800u);
+  EXPECT_LE(h.sent().size(), 1500u);
   EXPECT_EQ(h.sent_at(0), nullptr);
+}
+
+// The hall keeps the requests it received as the host keeps its calls: a bounded tail.
+TEST(CallLog, TheHallKeepsABoundedTailOfItsRequests) {
+  sim::HallService hall;
+  for (int i = 0; i < 1600; ++i) ASSERT_TRUE(sim::hall_fetch(hall.port(), "GET", "/task/list?n=" + std::to_string(i), "").ok);
+  const auto requests = hall.requests();
+  EXPECT_LE(requests.size(), 1500u);
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests.back().query.at("n"), "1599");
 }
 
 }  // namespace
