@@ -2,12 +2,12 @@
 // players sit down once, then the story's two hands (a drawn one, and one with a pung, a chow,
 // another seat's kong and the own win with its settlement) repeat, each pair on after the last,
 // frame by frame at 60 fps. A long session must hold steady memory: the heap in use, the resident
-// size and the peak are printed after the first pair and then every 50 pairs; the counters set
+// size and the peak are printed after the first pair, after 100 hands and then every 300; the counters set
 // those after 100 hands (once the host's logs have filled their bounded tails) beside those at the
 // end. Busy frames are those in which some action runs.
 //
-//   build/default/bench/bench_demo_soak                  500 pairs: 1,000 hands, hours of table time
-//   build/default/bench/bench_demo_soak --benchmark_filter=/5$     a short run
+//   build/default/bench/bench_demo_soak --benchmark_filter=/2100/   4,200 hands, a day of table time
+//   build/default/bench/bench_demo_soak --benchmark_filter=/5/      a short run
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -89,7 +89,7 @@ void demo_soak(benchmark::State& state) {
                              const Memory m = memory_now();
                              if (pair == std::min(times, 50)) start = m;
                              end = m;
-                             if (pair == 1 || pair % 50 == 0 || pair == times) {
+                             if (pair == 1 || pair % 150 == 0 || pair == 50 || pair == times) {
                                std::fprintf(stderr,
                                             "%5d hands  %7.0f s of table time  %6.1f min busy  heap %6.1f MB  "
                                             "resident %6.1f MB  peak %6.1f MB  calls %zu (kept %zu)  sent %zu (kept %zu)\n",
@@ -120,6 +120,6 @@ void demo_soak(benchmark::State& state) {
   state.counters["peak_start_mb"] = start.peak_mb;
   state.counters["peak_end_mb"] = end.peak_mb;
 }
-BENCHMARK(demo_soak)->Arg(500)->Arg(5)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(demo_soak)->Arg(2100)->Arg(5)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
