@@ -215,6 +215,11 @@ int main(int argc, char** argv) {
       if (!named[a.file].insert(m.name).second) continue;
       Json movement = {{"name", m.name}, {"seconds", m.seconds}, {"loop", m.loop}};
       if (m.display >= 0) movement["displays"] = {{"body", m.display}};
+      if (m.fade_out > 0) {
+        const double from = std::max(0.0, m.seconds - m.fade_out);
+        movement["keys"] = Json::array({{{"seconds", from}, {"opacity", {{"body", 255}}}},
+                                        {{"seconds", m.seconds}, {"opacity", {{"body", 0}}}, {"displays", {{"body", -1}}}}});
+      }
       doc["movements"].push_back(movement);
     }
   }

@@ -142,6 +142,12 @@ inline Art scene_art() {
   };
   // The dice show their faces a little longer than the roll.
   for (auto& m : art.armatures[1].movements) m.seconds = 2.5;
+  // The card effects (flower replacement, gold reveal, robbing the gold, consecutive banker)
+  // fade out and leave the table as it was.
+  for (auto& a : art.armatures) {
+    if (a.name != "dh_jn_minglou" && a.name != "velmarmajiang_animation") continue;
+    for (auto& m : a.movements) m.fade_out = 0.3;
+  }
   return art;
 }
 
