@@ -296,10 +296,27 @@ void Painter::draw_box(const PictureBox& box, const Rect& rect, Color3B color, d
     return;
   }
   const NineSlice ns = box.nine_slice(rect.size);
+  // Neighbouring slices meet on whole pixels: each clipped to a fraction of a pixel would leave a
+  // seam of half-covered pixels between them, through which the scene below shows.
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  const bool upright = m.xy == 0 && m.yx == 0;
+  auto snap = [this, upright](double x, double y) {
+    if (upright) {
+      cairo_user_to_device(cr_, &x, &y);
+      x = std::round(x);
+      y = std::round(y);
+      cairo_device_to_user(cr_, &x, &y);
+    }
+    return Vec2(x, y);
+  };
   for (size_t i = 0; i < ns.source.size(); ++i) {
     const SliceRect& t = ns.target[i];
-    paint_part(cr_, src, ns.source[i], Rect(rect.origin.x + t.x, rect.origin.y + t.y, t.width, t.height), color,
-               alpha, grey);
+    const Vec2 a = snap(rect.origin.x + t.x, rect.origin.y + t.y);
+    const Vec2 b = snap(rect.origin.x + t.x + t.width, rect.origin.y + t.y + t.height);
+    paint_part(cr_, src, ns.source[i],
+               Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)), color, alpha,
+               grey);
   }
 }
 

@@ -238,6 +238,31 @@ TEST_F(RenderTest, NineSliceKeepsCornersAndStretchesTheCentre) {
   EXPECT_TRUE(near(c.pixel(120, 75), kGreen));
 }
 
+TEST_F(RenderTest, NineSliceAtAFractionOfAPixelShowsNoSeams) {
+  // An opaque picture stretched from a place and to a size between pixels, on a clear canvas:
+  // its slices meet without a line of half-covered pixels between them.
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 30, 30);
+  cairo_t* cr = cairo_create(s);
+  cairo_set_source_rgb(cr, 1, 0, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_write_to_png(s, (dir / "plain30.png").c_str());
+  cairo_surface_destroy(s);
+  auto img = engine::ImageView::create("plain30.png");
+  img->set_scale9_enabled(true);
+  img->set_cap_insets(engine::Rect(10, 10, 10, 10));
+  img->set_content_size(engine::Size(120.4, 60.6));
+  img->set_position(100.3, 50.45);
+  root->add_child(img);
+  Canvas c(engine::Size(200, 100));
+  c.draw(*root);
+  int clear = 0;
+  for (int y = 22; y <= 78; ++y) {
+    for (int x = 42; x <= 158; ++x) clear += c.pixel(x, y).a < 255;
+  }
+  EXPECT_EQ(clear, 0);
+}
+
 TEST_F(RenderTest, MissingArtIsABoxWithItsNameAndLabelsDrawInTheirBox) {
   engine::log::Capture capture;
   auto atlas = dir / "bare.plist";
