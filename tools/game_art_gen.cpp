@@ -104,8 +104,10 @@ void paint_box(cairo_t* cr, const std::string& name, const std::string& caption,
     return;
   }
   rounded(cr, 1, 1, w - 2, h - 2, r);
-  // Plates are a little see-through; the festival offer's picture is a picture, drawn opaque.
-  const bool plate = name.find("bg") != std::string::npos && name.rfind("festival_bg_", 0) != 0;
+  // Plates are a little see-through; the festival offer's picture is a picture, and the winning-
+  // tiles panel a panel whose cells must read over the discards, both drawn opaque.
+  const bool plate =
+      name.find("bg") != std::string::npos && name.rfind("festival_bg_", 0) != 0 && name != "ting_bg.png";
   set(cr, c, plate ? 0.8 : 1);
   cairo_fill_preserve(cr);
   set(cr, {c.r * 0.45, c.g * 0.45, c.b * 0.45});

@@ -1,12 +1,15 @@
-// Pictures of the claims and the settlement over a table mid-hand, on the design screen and on a
-// 4:3 screen: the claim bar, the winning-tiles panel, the card record and the settlement window
-// for a win and a loss. Written to a folder of the process's own (TC_PICTURE_DIR when set).
+// Pictures of the claims and the settlement over a table mid-hand, on screens from 4:3 to the
+// widest: the claim bar with its chow and kong panels, the winning-tiles panel, the card record
+// and the settlement window for a win and a loss. Each stands clear of what it must not cover.
+// Written to a folder of the process's own (TC_PICTURE_DIR when set).
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "client/frame/src/uilayer/frame_user_head.h"
 #include "client/src/cards_3d_layout.h"
+#include "client/src/game/button_event.h"
 #include "client/src/game/game_layer.h"
 #include "client/src/game/game_user.h"
 #include "client/src/overlays/UIHelper.h"
@@ -58,6 +61,7 @@ class ClaimsPicture : public GameTest, public ::testing::WithParamInterface<int>
     layout.setHeapCards(U::up, {{H::b_peng, 37, U::left}});
     layout.setHeapCards(U::right, {{H::b_chi_mid, 15, U::up}});
     layout.setHeapCards(U::down, {});
+    advance(0.6);  // the seat panels at their corners
   }
 
   fs::path draw(const std::string& name) {
@@ -127,7 +131,76 @@ TEST_P(ClaimsPicture, ClaimBarPanelRecordAndSettlement) {
   draw("settlement_drawn");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ClaimsPicture, ::testing::Values(1334, 1000));
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+  return a.size.width > 0 && a.size.height > 0 && b.size.width > 0 && b.size.height > 0 && a.intersects(b);
+}
+
+// The chow and kong panels open above the bar; on every screen they stay clear of the seat panels'
+// gold plates and amounts, the right seat's nearest of all.
+TEST_P(ClaimsPicture, ChoicePanelsClearTheSeatPanels) {
+  lay_table();
+  CHandleSelect3D& bar = *get_cards_3d_layout().handleSelect();
+  auto clear_of_heads = [this](const engine::Node& panel, const char* what) {
+    ASSERT_TRUE(panel.is_visible_in_tree()) << what;
+    const engine::Rect box = panel.world_bounding_box();
+    for (int view = 1; view <= 4; ++view) {
+      const frame_user_head& head = *state().game_user->player_heads()[static_cast<size_t>(view - 1)];
+      EXPECT_FALSE(overlaps(box, head.gold_bg()->world_bounding_box())) << what << " touches the gold plate of view " << view;
+      EXPECT_FALSE(overlaps(box, head.gold_label()->world_bounding_box())) << what << " touches the gold of view " << view;
+      EXPECT_FALSE(overlaps(box, head.head()->world_bounding_box())) << what << " touches the head of view " << view;
+    }
+  };
+  // Three chows of the 15 just discarded, the Chi button rightmost.
+  message(MessageType::SUB_S_OPERATION, Json{{"card", 15},
+                                             {"handle_type", HT_MJ_LEFTCHI | HT_MJ_ZHONGCHI | HT_MJ_RIGHTCHI},
+                                             {"from", 1},
+                                             {"to", 2}});
+  // The bar itself stands above the buttons at the lower right.
+  state().btn_ting_layer->set_visible(true);
+  state().m_pBtnJipaiqi->set_visible(true);
+  const engine::Node* corner_buttons[] = {state().btn_chat.get(), state().btn_ting_layer.get(),
+                                          state().m_pBtnJipaiqi.get()};
+  for (const engine::Node* btn : corner_buttons) {
+    EXPECT_FALSE(overlaps(bar.background()->world_bounding_box(), btn->world_bounding_box()))
+        << "the claim bar touches a button at " << btn->position_x();
+  }
+  bar.handleBtnEvent(bar.getButton(HandleButtonIndex::Chi), engine::TouchEventType::ended);
+  clear_of_heads(*bar.chiPanel(), "the chow panel");
+  draw("chow_panel");
+  // Two kongs of the own draw, the Gang button rightmost.
+  get_cards_3d_layout().hideHandleSelect();
+  get_cards_3d_layout().showHandleSelect({{H::pass, 0}, {H::d_gang, 16}, {H::a_gang, 45}});
+  bar.handleBtnEvent(bar.getButton(HandleButtonIndex::Gang), engine::TouchEventType::ended);
+  clear_of_heads(*bar.gangPanel(), "the kong panel");
+  draw("kong_panel");
+}
+
+// The winning-tiles panel is an opaque plate: nothing of the table shows through it.
+TEST_P(ClaimsPicture, WinningTilesPanelHidesTheTableUnderIt) {
+  lay_table();
+  ting_hint_layer& ting = *state().ting_hint_layer;
+  ting.set_hu_card({2, 6}, {{14, 17}, {25, 20, 47}}, 5);
+  ting.showUI(true, false);
+  draw("ting_panel_over_discards");
+  // The plate alone, on a clear canvas: every pixel inside its rounded rim is fully covered, the
+  // lines where its nine slices meet too.
+  engine::render::Canvas plate({width(), 750});
+  plate.draw(*ting.background());
+  const engine::Rect box = ting.background()->world_bounding_box();
+  const int rim = 30;
+  const int x0 = static_cast<int>(box.origin.x) + rim, x1 = static_cast<int>(box.origin.x + box.size.width) - rim;
+  const int y0 = static_cast<int>(box.origin.y) + rim, y1 = static_cast<int>(box.origin.y + box.size.height) - rim;
+  int clear = 0;
+  for (int y = y0; y <= y1; ++y) {
+    for (int x : {x0, (x0 + x1) / 2, x1}) clear += plate.pixel(x, y).a < 255;
+  }
+  for (int x = x0; x <= x1; ++x) {
+    for (int y : {y0, (y0 + y1) / 2, y1}) clear += plate.pixel(x, y).a < 255;
+  }
+  EXPECT_EQ(clear, 0) << "pixels of the panel the table shows through";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ClaimsPicture, ::testing::Values(1334, 1000, 1280, 1500, 1624));
 
 }  // namespace
 }  // namespace client::testing
