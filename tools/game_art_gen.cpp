@@ -68,6 +68,31 @@ bool is_button(const std::string& name) {
          name == "changeSeat.png" || name.rfind("228_", 0) == 0;
 }
 
+// The settlement's result panel: a body with a tab in the middle of its top edge for the title,
+// and shoulders lower at both sides, where the report and back buttons stand over the window's
+// top corners on narrow screens.
+void result_panel(cairo_t* cr, const Rgb& c, double w, double h) {
+  constexpr double kShoulder = 40, kTab = 600, r = 60, t = 16;
+  const double x0 = 1, x1 = w - 1, top = 1, body = kShoulder, bottom = h - 1;
+  const double tx0 = (w - kTab) / 2, tx1 = (w + kTab) / 2;
+  cairo_new_path(cr);
+  cairo_move_to(cr, x0 + r, body);
+  cairo_arc_negative(cr, tx0 - t, body - t, t, M_PI / 2, 0);
+  cairo_arc(cr, tx0 + t, top + t, t, M_PI, 3 * M_PI / 2);
+  cairo_arc(cr, tx1 - t, top + t, t, -M_PI / 2, 0);
+  cairo_arc_negative(cr, tx1 + t, body - t, t, M_PI, M_PI / 2);
+  cairo_arc(cr, x1 - r, body + r, r, -M_PI / 2, 0);
+  cairo_arc(cr, x1 - r, bottom - r, r, 0, M_PI / 2);
+  cairo_arc(cr, x0 + r, bottom - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr, x0 + r, body + r, r, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+  set(cr, c, 0.8);
+  cairo_fill_preserve(cr);
+  set(cr, {c.r * 0.45, c.g * 0.45, c.b * 0.45});
+  cairo_set_line_width(cr, 8);
+  cairo_stroke(cr);
+}
+
 // A frame or an image: a box of its colour, raised for buttons, with its caption.
 void paint_box(cairo_t* cr, const std::string& name, const std::string& caption, double w, double h) {
   const Rgb c = tone(name);
@@ -101,6 +126,10 @@ void paint_box(cairo_t* cr, const std::string& name, const std::string& caption,
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
     set(cr, kWhite, 0.35);
     cairo_paint(cr);
+    return;
+  }
+  if (name.rfind("resources/result_bg_", 0) == 0) {
+    result_panel(cr, c, w, h);
     return;
   }
   rounded(cr, 1, 1, w - 2, h - 2, r);

@@ -4,9 +4,12 @@
 // Written to a folder of the process's own (TC_PICTURE_DIR when set).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "client/frame/src/uilayer/frame_task_win.h"
 #include "client/frame/src/uilayer/frame_user_head.h"
 #include "client/src/cards_3d_layout.h"
 #include "client/src/game/button_event.h"
@@ -131,6 +134,15 @@ TEST_P(ClaimsPicture, ClaimBarPanelRecordAndSettlement) {
   draw("settlement_drawn");
 }
 
+// The visible part of a box drawn inside a clipping area.
+engine::Rect clipped(const engine::Rect& box, const engine::Rect& area) {
+  const double x0 = std::max(box.origin.x, area.origin.x), y0 = std::max(box.origin.y, area.origin.y);
+  const double x1 = std::min(box.origin.x + box.size.width, area.origin.x + area.size.width);
+  const double y1 = std::min(box.origin.y + box.size.height, area.origin.y + area.size.height);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 bool overlaps(const engine::Rect& a, const engine::Rect& b) {
   return a.size.width > 0 && a.size.height > 0 && b.size.width > 0 && b.size.height > 0 && a.intersects(b);
 }
@@ -198,6 +210,68 @@ TEST_P(ClaimsPicture, WinningTilesPanelHidesTheTableUnderIt) {
     for (int y : {y0, (y0 + y1) / 2, y1}) clear += plate.pixel(x, y).a < 255;
   }
   EXPECT_EQ(clear, 0) << "pixels of the panel the table shows through";
+}
+
+// In its first 2 s the settlement shows the finished tasks at its left edge; they cover neither a
+// row's banker mark nor its name, and the report and back buttons stand clear of the result panel.
+TEST_P(ClaimsPicture, SettlementFirstSecondsLeaveTheRowsReadable) {
+  lay_table();
+  Json tasks = Json::array();
+  for (int id = 1; id <= 2; ++id) {
+    tasks.push_back(Json{{"gameid", 228},
+                         {"task_id", id},
+                         {"status", 2},
+                         {"complete_count", 5},
+                         {"curr_count", 5},
+                         {"task_name", "对局" + std::to_string(id) + "次"},
+                         {"reward_name", "金币x100"},
+                         {"task_logo_url", "task_icon_1.png"}});
+  }
+  h->hall().set_route("/task/list", sim::HallRoute{200, Json{{"resdata", tasks}}.dump()});
+  finish_layer& win = *state().finish_layer;
+  win.set_liuju(false);
+  win.init_user_item({-24000, -8000, 152000, -120000}, {"\xc0\xee\xc4\xc8", "abc", "\xd5\xc5\xce\xb0", "d"},
+                     {0, 1, 2, 0}, 0, {0, 1, 2, 3});
+  win.set_show_cards({{{37, 37, 37}, HT_MJ_PENG}}, {25, 11, 12, 13, 21, 22, 34, 35, 36, 45, 45}, {0}, true);
+  win.play_animation(RESULT_KIND_WIN);
+  h->pump();
+  advance(0.4);  // the rows have slid in
+  frame_task_win& task = *win.get_task_win();
+  ASSERT_TRUE(task.is_visible_in_tree());
+  ASSERT_GE(task.rows().size(), 2u);
+  const engine::Rect area = task.area().world_bounding_box();
+  std::vector<engine::Rect> shown;
+  for (const auto& row : task.rows()) {
+    if (row->is_visible_in_tree()) shown.push_back(clipped(row->button().world_bounding_box(), area));
+  }
+  ASSERT_FALSE(shown.empty());
+  for (size_t i = 0; i < win.rows().size(); ++i) {
+    const CUserInfoItem& row = *win.rows()[i];
+    const bool banker = row.banker_mark()->is_visible_in_tree();
+    for (const engine::Rect& t : shown) {
+      EXPECT_FALSE(banker && overlaps(t, row.banker_mark()->world_bounding_box())) << "a task covers the banker of row " << i;
+      EXPECT_FALSE(overlaps(t, row.name_label()->world_bounding_box())) << "a task covers the name of row " << i;
+      EXPECT_FALSE(overlaps(t, row.location_label()->world_bounding_box())) << "a task covers the place of row " << i;
+    }
+  }
+  // The result panel drawn alone: nothing of it lies under the report and back buttons.
+  engine::render::Canvas panel({width(), 750});
+  panel.draw(*win.panel());
+  auto covered = [&panel, this](const engine::Node& button) {
+    const engine::Rect box = button.world_bounding_box();
+    const int x0 = std::max(0, static_cast<int>(box.origin.x));
+    const int x1 = std::min(static_cast<int>(width()), static_cast<int>(box.origin.x + box.size.width));
+    const int y0 = std::max(0, static_cast<int>(box.origin.y));
+    const int y1 = std::min(750, static_cast<int>(box.origin.y + box.size.height));
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) n += panel.pixel(x, y).a > 0;
+    }
+    return n;
+  };
+  EXPECT_EQ(covered(win.report_button()), 0) << "the report button sits on the panel";
+  EXPECT_EQ(covered(*win.back_button()), 0) << "the back button sits on the panel";
+  draw("settlement_first_seconds");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ClaimsPicture, ::testing::Values(1334, 1000, 1280, 1500, 1624));
