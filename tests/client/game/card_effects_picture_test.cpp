@@ -86,7 +86,7 @@ TEST_P(CardEffectsPicture, EffectsShowWhileTheyPlayAndLeaveNothingBehind) {
   picture("card_effects_after");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CardEffectsPicture, ::testing::Values(1000, 1334, 1624));
+INSTANTIATE_TEST_SUITE_P(Screens, CardEffectsPicture, ::testing::Values(1000, 1334, 1624, 1800));
 
 }  // namespace
 }  // namespace client::testing

@@ -274,7 +274,7 @@ TEST_P(ClaimsPicture, SettlementFirstSecondsLeaveTheRowsReadable) {
   draw("settlement_first_seconds");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ClaimsPicture, ::testing::Values(1334, 1000, 1280, 1500, 1624));
+INSTANTIATE_TEST_SUITE_P(Screens, ClaimsPicture, ::testing::Values(1334, 1000, 1280, 1500, 1624, 1800));
 
 }  // namespace
 }  // namespace client::testing

@@ -281,7 +281,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScenePicture,
                                            Shot{1000, Moment::waiting}, Shot{1000, Moment::mid_hand},
                                            Shot{1000, Moment::full_table}, Shot{1200, Moment::full_table},
                                            Shot{1280, Moment::mid_hand}, Shot{1500, Moment::mid_hand},
-                                           Shot{1500, Moment::full_table}),
+                                           Shot{1500, Moment::full_table}, Shot{1800, Moment::mid_hand},
+                                           Shot{1800, Moment::full_table}),
                          [](const ::testing::TestParamInfo<Shot>& info) {
                            const Moment m = info.param.moment;
                            return std::string(m == Moment::waiting    ? "Waiting"
