@@ -140,8 +140,11 @@ cairo_surface_t* tinted(const Source& src, Color3B color, bool grey) {
 
 // Paints the part `part` of a picture (picture points, top-left origin) over the rectangle
 // `target` of node space (bottom-left origin). Node space has y up.
+// `tiled`: the part is one of the pieces of a nine-slice picture, which meet edge to edge; their
+// clips are cut along whole pixels, so that where two meet no pixel is covered by neither in part
+// (an anti-aliased cut would let the background show through as a line at every seam).
 void paint_part(cairo_t* cr, const Source& src, const SliceRect& part, const Rect& target, Color3B color,
-                double alpha, bool grey) {
+                double alpha, bool grey, bool tiled = false) {
   if (part.width <= 0 || part.height <= 0 || target.size.width <= 0 || target.size.height <= 0) return;
   cairo_surface_t* surface = src.surface;
   double ox = src.x, oy = src.y;
@@ -151,8 +154,10 @@ void paint_part(cairo_t* cr, const Source& src, const SliceRect& part, const Rec
     ox = oy = 0;
   }
   cairo_save(cr);
+  if (tiled) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
   cairo_rectangle(cr, target.origin.x, target.origin.y, target.size.width, target.size.height);
   cairo_clip(cr);
+  if (tiled) cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
   // Picture space: x right, y down, one unit one picture point, the part's corner at the target's
   // top-left corner.
   cairo_translate(cr, target.origin.x, target.max_y());
@@ -296,27 +301,10 @@ void Painter::draw_box(const PictureBox& box, const Rect& rect, Color3B color, d
     return;
   }
   const NineSlice ns = box.nine_slice(rect.size);
-  // Neighbouring slices meet on whole pixels: each clipped to a fraction of a pixel would leave a
-  // seam of half-covered pixels between them, through which the scene below shows.
-  cairo_matrix_t m;
-  cairo_get_matrix(cr_, &m);
-  const bool upright = m.xy == 0 && m.yx == 0;
-  auto snap = [this, upright](double x, double y) {
-    if (upright) {
-      cairo_user_to_device(cr_, &x, &y);
-      x = std::round(x);
-      y = std::round(y);
-      cairo_device_to_user(cr_, &x, &y);
-    }
-    return Vec2(x, y);
-  };
   for (size_t i = 0; i < ns.source.size(); ++i) {
     const SliceRect& t = ns.target[i];
-    const Vec2 a = snap(rect.origin.x + t.x, rect.origin.y + t.y);
-    const Vec2 b = snap(rect.origin.x + t.x + t.width, rect.origin.y + t.y + t.height);
-    paint_part(cr_, src, ns.source[i],
-               Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)), color, alpha,
-               grey);
+    paint_part(cr_, src, ns.source[i], Rect(rect.origin.x + t.x, rect.origin.y + t.y, t.width, t.height), color,
+               alpha, grey, true);
   }
 }
 
