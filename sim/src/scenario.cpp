@@ -421,6 +421,23 @@ void add_builtin_kinds(StepRegistry& r) {
                      }
                    }});
 
+  // A widget of that name is shown in the running scene now (it and every parent visible); "absent"
+  // expects none to be.
+  r.add("expect_shown", {{"name"}, {"absent"},
+                         [](const Json& s, const StepCheck& c) {
+                           if (c.need_text(s, "name").empty()) throw RuntimeError("'name' must name a widget");
+                           c.get_bool(s, "absent", false);
+                         },
+                         [](const Json& s, StepContext& ctx) {
+                           std::string name = s["name"].get<std::string>();
+                           bool shown_now = ctx.host().find_node(name) != nullptr;
+                           if (s.value("absent", false)) {
+                             if (shown_now) ctx.mismatch("a widget named '" + name + "' is shown, expected none");
+                           } else if (!shown_now) {
+                             ctx.mismatch("no widget named '" + name + "' is shown");
+                           }
+                         }});
+
   // Waits for a call of a host function after the calls matched before; "args" matches its first
   // arguments; "absent" expects none.
   r.add("expect_call", {{"function"}, {"args", "within", "absent"},

@@ -72,6 +72,20 @@ TEST(Scenario, EveryMismatchIsReportedWithItsStepAndTheRunGoesOn) {
   EXPECT_EQ(lines[7], R"(inline.json: step 12: the story ends with deliveries held back by the client: 1, the first on_game_message[5,"\"\""])");
 }
 
+TEST(Scenario, AWidgetIsExpectedShownOrAbsentByItsName) {
+  engine::log::Capture quiet;
+  auto report = run_text(scenario_with_steps(R"([
+    {"step": "expect_shown", "name": "target"},
+    {"step": "expect_shown", "name": "target", "absent": true},
+    {"step": "expect_shown", "name": "nothing"},
+    {"step": "expect_shown", "name": "nothing", "absent": true}
+  ])"));
+  auto lines = report.lines();
+  ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
+  EXPECT_EQ(lines[0], "inline.json: step 2: a widget named 'target' is shown, expected none");
+  EXPECT_EQ(lines[1], "inline.json: step 3: no widget named 'nothing' is shown");
+}
+
 TEST(Scenario, AModuleThatCannotBeLoadedIsAMismatchOfTheSetUp) {
   engine::log::Capture quiet;
   auto report = run_text(R"({"module": "no_such_module", "steps": []})");

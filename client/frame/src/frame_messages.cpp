@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/log.h"
@@ -55,6 +57,16 @@ int64_t award_count(const Json& list, int64_t id, const char* what) {
     if (entry_id == id) count = cnt.value_or(0);
   }
   return count;
+}
+
+// A push's payload as a record; none when the push carries no payload (no text, JSON null, or the
+// empty request ""), which the frame ignores.
+std::optional<Json> push_record(const std::string& text, std::string_view what) {
+  if (text.empty()) return std::nullopt;
+  Json value = game_tools::decode(text, what);
+  if (value.is_null() || value == Json("")) return std::nullopt;
+  if (!value.is_object()) throw engine::RuntimeError(std::string(what) + ": not a record");
+  return value;
 }
 
 }  // namespace
@@ -230,7 +242,9 @@ void on_frame_oracle_ret(frame_interface& /*frame*/, const Json& data) {
 }
 
 void on_redpack_rain(frame_interface& frame, const std::string& text) {
-  Json data = game_tools::decode_record(text, "red-packet push");
+  const std::optional<Json> push = push_record(text, "red-packet push");
+  if (!push) return;
+  const Json& data = *push;
   auto status = field_int(data, "status");
   if (status == 0) {
     int64_t start = field_int(data, "start_time").value_or(0);
@@ -246,7 +260,9 @@ void on_redpack_rain(frame_interface& frame, const std::string& text) {
 }
 
 void on_redpack_res(frame_interface& /*frame*/, const std::string& text) {
-  Json data = game_tools::decode_record(text, "red-packet result");
+  const std::optional<Json> push = push_record(text, "red-packet result");
+  if (!push) return;
+  const Json& data = *push;
   auto result = field_int(data, "result");
   auto message = field_string(data, "message");
   frame_tools& tools = get_frame_tools();

@@ -318,7 +318,7 @@ void frame_window_services::open_task_win(double scale, int64_t game_id) {
 }
 
 void frame_window_services::close_task_win() {
-  if (task_win_) task_win_->show_window(false, false);
+  if (task_win_) task_win_->close_window();
 }
 
 void frame_window_services::open_exit_win(std::function<void()> exit_callback, std::optional<engine::Json> data) {

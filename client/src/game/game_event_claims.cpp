@@ -54,6 +54,7 @@ void take_from_mirror(int tile, int times) {
 // A meld of a discard: the tiles move on the table, the claim animation plays, the discard is no
 // longer pending and the claim is called out. Without a giver (chair -1) no discard is taken.
 void meld(int chair_to, int chair_from, int kind, int tile, int sound) {
+  game_layer::hide_wait_other_handle();
   cards_3d_layout& layout = get_cards_3d_layout();
   const int seat = *position_of(chair_to);
   layout.handle(seat, position_of(chair_from), kind, tile);
@@ -67,6 +68,8 @@ void meld(int chair_to, int chair_from, int kind, int tile, int sound) {
 void game_event::on_event_handle_type(const S_Operation& msg) {
   game_layer_state& s = game_layer::state();
   s.table_handle_type = msg;
+  // The decision is the player's now.
+  game_layer::hide_wait_other_handle();
   const int bits = msg.handle_type;
   std::vector<HandleChoice> choices{{HandleType::pass, msg.card}};
   CardList raise;

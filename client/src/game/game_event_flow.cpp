@@ -171,6 +171,8 @@ void game_event::on_event_hand_cards_count(const S_HandCardsCount& msg) {
 void game_event::on_event_a_hand_cards(const S_AHandCards& msg) {
   game_layer_state& s = game_layer::state();
   if (!s.isGetSeat) return;
+  // A draw ends the decision on the last discard.
+  game_layer::hide_wait_other_handle();
   // A discard nobody claimed is seen for good once the next tile is drawn.
   if (s.byte_last_out_card != 0 && s.int_last_out_card_view != -1) {
     s.add_remain_card_count(s.byte_last_out_card, -1);
@@ -205,6 +207,7 @@ void game_event::on_event_out_cards(const S_OutCard& msg) {
   const int position = UIHelper::Switch_view_to_view(view);
   if (!is_user_index(position)) return;
   const bool own = view == VIEW_INDEX_SELF;
+  game_layer::hide_wait_other_handle();
   if (s.card_layer) s.card_layer->clear_out_card(s.int_last_out_card_view);
   s.byte_last_out_card = 0;
   if (own) {

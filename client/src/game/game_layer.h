@@ -314,6 +314,8 @@ class game_layer : public game_layer_base {
   static void onclick_card_once(int tile);
   static void touch_event(engine::Widget* sender, engine::TouchEventType phase);
   static void other_turn();
+  // Hides the hint that others are deciding: their decision is over.
+  static void hide_wait_other_handle();
   static int get_remain_card_count(int tile);
   // View in, wind out.
   static int switch_view_to_feng(int view);

@@ -210,6 +210,7 @@ void game_layer::init_game_time(VisibleSize size) {
   s.hint_wait_other_handle =
       hidden(UIHelper::create_img(layer(), Vec2(W / 2, (108 + 20) * S), "wait_for_other.png", ATLAS));
   s.hint_wait_other_handle->set_scale(S);
+  s.hint_wait_other_handle->set_name("hint_wait_other_handle");
 
   // The friend room's hand counter stays hidden until the friend-room data shows it.
   s.left_count_bg = hidden(table_button(layer(), "grade", ButtonEventType::grade, Vec2(75 + G, H - 122), U));

@@ -100,7 +100,7 @@ void game_layer::onclick_handle_btn(const HandleResult& choice) {
 
 void game_layer::onclick_card_once(int tile) {
   game_layer_state& s = state();
-  if (s.hint_wait_other_handle) s.hint_wait_other_handle->set_visible(false);
+  hide_wait_other_handle();
   get_audio_engine().hit_card_effect();
   if (!s.ting_hint_layer) return;
   for (size_t k = 0; k < s.ting_cards.size(); ++k) {
@@ -132,7 +132,6 @@ void game_layer::touch_event(engine::Widget* sender, engine::TouchEventType phas
 }
 
 void game_layer::other_turn() {
-  game_layer_state& s = state();
   cards_3d_layout& cards = get_cards_3d_layout();
   cards.setHandCardsCanOut(false);
   cards.unselectAllHandCards();
@@ -140,7 +139,11 @@ void game_layer::other_turn() {
   cards.setHandCardsTingDuoByValue(std::nullopt);
   cards.setHandCardsTingDaByValue(std::nullopt);
   cards.hideHandleSelect();
-  if (s.hint_wait_other_handle) s.hint_wait_other_handle->set_visible(false);
+  hide_wait_other_handle();
+}
+
+void game_layer::hide_wait_other_handle() {
+  if (auto& hint = state().hint_wait_other_handle) hint->set_visible(false);
 }
 
 int game_layer::get_remain_card_count(int tile) {

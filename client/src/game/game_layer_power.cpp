@@ -67,8 +67,12 @@ void game_layer::update_button_power(int64_t power, int64_t enable) {
     other_turn();
   }
   // After the turn's end, which hides it: power that ends the turn and says others are still
-  // deciding on claims shows the hint.
-  if (has(power, BUTTON_HANDLE_WAIT) && s.hint_wait_other_handle) s.hint_wait_other_handle->set_visible(true);
+  // deciding on claims shows the hint; power without the bit says they are done.
+  if (!has(power, BUTTON_HANDLE_WAIT)) {
+    hide_wait_other_handle();
+  } else if (s.hint_wait_other_handle) {
+    s.hint_wait_other_handle->set_visible(true);
+  }
 }
 
 void game_layer::clear_table() {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/sound.h"
 
@@ -112,6 +114,32 @@ TEST_F(RedpackTest, ARainEndedInItsFirstTwoSecondsLeavesNoSwitchPending) {
   h.advance(1.9);
   EXPECT_FALSE(tap_screen());
   EXPECT_EQ(claims(), 0u);
+}
+
+// A push without a payload says nothing about the rain: the packet stays claimable, the banner
+// counts on, no toast or award shows, and the game still gets the push as it came.
+TEST_F(RedpackTest, APushWithoutAPayloadChangesNothingAndStillReachesTheGame) {
+  push(1008, R"({"status":1,"redpacketid":77})");
+  h.advance(2.1);  // the packet phase
+  coming(300, "{TIME}");
+  game_log.clear();
+  const std::vector<std::pair<int, std::string>> pushes = {
+      {1008, ""}, {1008, "null"}, {1008, "\"\""}, {1009, ""}, {1009, "null"}, {1009, "\"\""}};
+  for (const auto& [id, payload] : pushes) {
+    SCOPED_TRACE(std::to_string(id) + " " + payload);
+    push(id, payload);
+    EXPECT_TRUE(banner().is_visible());
+    EXPECT_TRUE(rain().is_visible());
+    EXPECT_TRUE(rain().tap_target()->is_visible_in_tree());
+    ASSERT_FALSE(game_log.empty());
+    EXPECT_EQ(game_log.back(), "push " + std::to_string(id) + " " + payload);
+  }
+  EXPECT_EQ(game_log.size(), pushes.size());
+  EXPECT_EQ(h.log().count("show_hinting"), 0u);
+  EXPECT_EQ(h.log().count("show_award"), 0u);
+  EXPECT_EQ(errors_reported(), 0u);
+  ASSERT_TRUE(tap_screen());
+  EXPECT_EQ(h.log().last("send_redpacket_request")->args, (Json::array({228, 7, 77})));
 }
 
 TEST_F(RedpackTest, WithoutTheHostsClaimTheTapStillEndsTheRain) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -333,6 +334,86 @@ TEST_F(FrameTasksTest, TaskWindowListsOpenTasksAndClaimsTheFinishedOnes) {
   EXPECT_EQ(last_query("/task/award").at("taskid"), "2");
   tools().close_task_win();
   EXPECT_FALSE(windows().task_win()->get_show_type());
+}
+
+// Closing the window lets go of the list still asked for: the game closes it when the drawn hand
+// ends, and a list that comes after that shows nothing and claims nothing. Opened again, only the
+// newest request's list counts, in whichever order the two come.
+TEST_F(FrameTasksTest, AListThatComesAfterTheWindowClosedChangesNothing) {
+  route("/task/award", R"({"resdata":{"prop_award":[{"id":1,"cnt":100}]}})");
+  const std::string early = Json{{"resdata", Json::array({task(228, 1, 2), task(228, 2, 1)})}}.dump();
+  const std::string late = Json{{"resdata", Json::array({task(228, 3, 1)})}}.dump();
+  auto claims = [this] {
+    size_t n = 0;
+    for (const auto& r : h.hall().requests()) n += r.path == "/task/award";
+    return n;
+  };
+  struct Case {
+    const char* name;
+    bool reopen;
+    std::vector<int> order;  // positions of the held lists, as they are let through
+  };
+  const std::vector<Case> cases = {
+      {"closed, then its list", false, {1}},
+      {"reopened, lists in order", true, {1, 2}},
+      {"reopened, lists reversed", true, {2, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    h.unload_client();
+    start();
+    // The host and its hall outlive the client: count from here.
+    const size_t claimed = claims();
+    const size_t toasted = toasts().size();
+    const size_t errors = errors_reported();
+    h.hold_replies(true);
+    route("/task/list", early);
+    tools().open_task_win(std::nullopt, std::nullopt);
+    wait_for_hall();
+    tools().close_task_win();
+    if (c.reopen) {
+      route("/task/list", late);
+      tools().open_task_win(std::nullopt, std::nullopt);
+      wait_for_hall();
+    }
+    h.release_replies(c.order);
+    h.hold_replies(false);
+    h.advance(1);
+    h.pump();
+    frame_task_win& win = *windows().task_win();
+    EXPECT_EQ(claims(), claimed);  // the early list's finished task 1 is not claimed
+    if (c.reopen) {
+      EXPECT_TRUE(win.get_show_type());
+      EXPECT_EQ(win.item_count(), 1);
+      EXPECT_EQ(win.rows()[0]->task_id(), 3);
+    } else {
+      EXPECT_FALSE(win.is_visible());
+      EXPECT_EQ(win.item_count(), 0);
+    }
+    EXPECT_EQ(toasts().size(), toasted);
+    EXPECT_EQ(errors_reported(), errors);
+  }
+}
+
+// A list that comes after the client was torn down (the host has not unloaded it yet) changes
+// nothing either.
+TEST_F(FrameTasksTest, AListAfterTheTearDownChangesNothing) {
+  route("/task/award", R"({"resdata":{"prop_award":[{"id":1,"cnt":100}]}})");
+  route("/task/list", Json{{"resdata", Json::array({task(228, 1, 2)})}}.dump());
+  h.hold_replies(true);
+  tools().open_task_win(std::nullopt, std::nullopt);
+  wait_for_hall();
+  std::weak_ptr<engine::Node> win = windows().task_win()->weak_from_this();
+  h.client().destroy();
+  h.release_replies();
+  h.advance(1);
+  h.pump();
+  if (auto left = win.lock()) {
+    EXPECT_FALSE(left->is_visible());
+  }
+  EXPECT_EQ(h.log().count("http_request_get"), 2u);  // the lists of the start and the window; no claim
+  EXPECT_EQ(errors_reported(), 0u);
+  EXPECT_TRUE(h.errors().empty());
 }
 
 }  // namespace

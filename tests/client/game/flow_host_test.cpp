@@ -118,12 +118,23 @@ TEST_F(FlowTest, TheTaskRedPointAndTheFirstRunHint) {
   h->pump();
   EXPECT_FALSE(point->is_visible());
 
+  // The first hand of this version shows the hint's first step; the next hand starts it no more.
+  new_player_hint& hint = *state().new_player_hint;
+  auto shown_step = [&hint] {
+    int shown = 0;
+    for (int step = 1; step <= new_player_hint::count; ++step) {
+      if (hint.hand(step)->is_visible_in_tree() && hint.hint(step)->is_visible_in_tree()) shown = step;
+    }
+    return shown;
+  };
+  EXPECT_EQ(shown_step(), 0);
   message(MessageType::SUB_S_BANKER, Json{{"banker_id", 0}});
   EXPECT_EQ(get_frame_tools().get_config_value("228_version", ""), "101");
-  EXPECT_TRUE(state().new_player_hint->is_visible());
-  state().new_player_hint->set_visible(false);
+  EXPECT_EQ(shown_step(), 1);
+  advance(14.1);  // both steps run their 6 s and 1 s fade
+  EXPECT_EQ(shown_step(), 0);
   message(MessageType::SUB_S_BANKER, Json{{"banker_id", 0}});
-  EXPECT_FALSE(state().new_player_hint->is_visible());
+  EXPECT_EQ(shown_step(), 0);
 }
 
 class QueueRoomTest : public FlowTest {

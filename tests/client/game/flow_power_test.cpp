@@ -120,6 +120,53 @@ TEST_F(FlowTest, TheTableLockBeepsInItsLastFiveSecondsAndEndsTheStay) {
   EXPECT_EQ(host_calls("close_game"), 1u);
 }
 
+// The hint that others are deciding speaks of one decision: whatever ends it takes the hint away.
+TEST_F(FlowTest, TheOthersAreDecidingHintGoesWhenTheirDecisionIsOver) {
+  struct Case {
+    const char* what;
+    MessageType id;
+    Json data;
+    bool still_shown = false;
+  };
+  const Json hands{{11, 12}, {13, 14}, {15, 16}, {17, 18}};
+  const std::vector<Case> cases = {
+      {"the turn clock of the next seat", MessageType::SUB_S_GAME_CLOCK, Json{{"chair", 3}, {"clock", 15}}, true},
+      {"the next seat draws", MessageType::SUB_S_A_HAND_CARDS, Json{{"card_chair", 3}}},
+      {"the own draw", MessageType::SUB_S_A_HAND_CARDS, Json{{"card_chair", 2}, {"card", 34}}},
+      {"another discard", MessageType::SUB_S_OUT_CARD, Json{{"chair", 3}, {"card", 39}}},
+      {"a chow of it", MessageType::SUB_S_CHI_RESULT,
+       Json{{"chair_to", 3}, {"chair_from", 2}, {"handle_type", HT_MJ_LEFTCHI}, {"eye_card", 25},
+            {"result_cards", {25, 26, 27}}}},
+      {"a pung of it", MessageType::SUB_S_PENG_RESULT, Json{{"chair_to", 1}, {"chair_from", 2}, {"eye_card", 25}}},
+      {"a kong of it", MessageType::SUB_S_GANG_RESULT,
+       Json{{"chair_to", 0}, {"chair_from", 2}, {"handle_type", HT_MJ_MINGGANG1}, {"eye_card", 25}}},
+      {"a win on it", MessageType::SUB_S_HU_RESULT,
+       Json{{"chair_to", 0}, {"chair_from", 2}, {"cards", {{11, 12}, {}, {}, {}}}, {"eye_card", 25}, {"hu_type", 1}}},
+      {"power without its bit: the own turn", MessageType::SUB_S_BUTTON_POWER,
+       Json{{"visible", BUTTON_OUTCARD}, {"enable", BUTTON_OUTCARD}}},
+      {"power that keeps its bit", MessageType::SUB_S_BUTTON_POWER,
+       Json{{"visible", BUTTON_HANDLE_WAIT}, {"enable", 0}}, true},
+      {"a claim offer to the player", MessageType::SUB_S_OPERATION,
+       Json{{"card", 25}, {"handle_type", HT_MJ_PENG}, {"from", 3}, {"to", 2}}},
+      {"the end of the hand", MessageType::SUB_S_GAME_FINISH, Json{{"hand_cards", hands}, {"winner", -1}, {"kind", 2}}},
+  };
+  seat_table();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game_layer::clear_table();
+    deal({11, 12, 13, 21, 22, 23, 31, 32, 33, 41, 41, 45, 46});
+    own_turn(25);
+    message(MessageType::SUB_S_OUT_CARD, Json{{"chair", 2}, {"card", 25}});
+    advance(0.3);
+    message(MessageType::SUB_S_BUTTON_POWER, Json{{"visible", BUTTON_NO_OUTCARD | BUTTON_HANDLE_WAIT}, {"enable", 0}});
+    ASSERT_TRUE(state().hint_wait_other_handle->is_visible());
+    message(c.id, c.data);
+    EXPECT_EQ(state().hint_wait_other_handle->is_visible(), c.still_shown);
+    EXPECT_EQ(reported_errors(), 0u);
+    advance(2);
+  }
+}
+
 TEST_F(FlowTest, WithoutRoomSettingsTheLockBitStopsTheLockClock) {
   for (int chair : {2, 0, 1, 3}) h->user_enter(chair);
   h->pump();

@@ -148,8 +148,13 @@ engine::Vec2 frame_task_win::shown_place(size_t n) const {
   return {kRowHalfWidth, kRowHeight * (static_cast<double>(n) - 0.5)};
 }
 
+void frame_task_win::close_window() {
+  show_window(false, false);
+  m_request_closed = m_request;
+}
+
 void frame_task_win::load_answer(uint64_t request, const engine::Json& answer) {
-  if (request < m_request_loaded) return;
+  if (request <= m_request_closed || request < m_request_loaded) return;
   m_request_loaded = request;
   const engine::Json none = engine::Json::array();
   if (!answer.is_array() || answer.empty()) {

@@ -75,6 +75,9 @@ class frame_task_win : public frame_window {
   // Nothing without a game id; otherwise asks the task service anew.
   void show_task(std::optional<int64_t> game_id, Callback callback = nullptr,
                  std::optional<bool> is_change_zorder = std::nullopt);
+  // Hides the window at once and lets go of the lists still asked for: when their answers come,
+  // they show nothing, claim nothing and call no callback. The next `show_task` asks anew.
+  void close_window();
   // Slides the shown rows out; the open button brings them back.
   void on_btn_task();
   void on_btn_open();
@@ -106,6 +109,8 @@ class frame_task_win : public frame_window {
   // (nor claim again what was claimed).
   uint64_t m_request = 0;
   uint64_t m_request_loaded = 0;
+  // The newest request sent before the window was last closed: it and every earlier one are let go.
+  uint64_t m_request_closed = 0;
   engine::Json m_award_data = engine::Json::array();
   Callback m_callback;
   bool m_is_change_zorder = true;
