@@ -1,6 +1,8 @@
 // The hand-flow handlers: seat map, start, banker, dice, hands, flowers, the gold tile, draws and
 // discards, tiles left, winning-tile hints, the end of the hand, and the leave on time-out.
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 
 #include "client/frame/src/frame_tools.h"
@@ -36,9 +38,17 @@ void show_left_cards(game_layer_state& s) {
   if (s.left_card_bg) s.left_card_bg->set_visible(true);
 }
 
+// A player's ready ring as the seat map found it: whether he stood on a panel already, and the
+// time his ring had left when it was running.
+struct PlayersRing {
+  bool shown = false;
+  std::optional<double> remaining, total;
+};
+
 // The seat panel of a player who waits at the table: portrait, name, no banker mark, the offline
-// mark, and the ready mark or the ready ring (neither for the own view).
-void show_waiting_player(game_layer_state& s, int view, const Record& user) {
+// mark, and the ready mark or the ready ring (neither for the own view). A player who stood on a
+// panel before keeps the time his ring had; one shown for the first time gets the whole ready time.
+void show_waiting_player(game_layer_state& s, int view, const Record& user, const PlayersRing& ring) {
   game_user& users = *s.game_user;
   const int64_t status = engine::json::get_int(user, "user_status");
   users.show_user(view, true);
@@ -50,10 +60,33 @@ void show_waiting_player(game_layer_state& s, int view, const Record& user) {
   if (view == VIEW_INDEX_SELF) return;
   if (status == PlayerStatus::us_ready) {
     users.set_status(view, UserStatus::ready);
+  } else if (!game_layer::waits_for_hand(user)) {
+    // In a hand (as after a reconnect), watching or offline: nobody counts down his ready time.
+  } else if (ring.shown) {
+    if (ring.remaining) users.set_clock(view, ring.remaining, ring.total);
   } else if (!game_layer::is_friend_room() && s.ready_time && *s.ready_time > 0) {
     const double seconds = static_cast<double>(*s.ready_time);
     users.set_clock(view, seconds, seconds);
   }
+}
+
+// Each chair's ring where the current seat map shows it, before a new map moves the players.
+std::array<PlayersRing, GAME_PLAYER> rings_by_chair(const game_layer_state& s) {
+  std::array<PlayersRing, GAME_PLAYER> rings{};
+  if (!s.isGetSeat || !s.game_user) return rings;
+  for (int chair = 0; chair < GAME_PLAYER; ++chair) {
+    const int view = UIHelper::switch_to_view_id(chair);
+    if (view < 1 || view > VIEW_INDEX_COUNT || view == VIEW_INDEX_SELF) continue;
+    const auto i = static_cast<size_t>(view - 1);
+    PlayersRing& ring = rings[static_cast<size_t>(chair)];
+    ring.shown = s.game_user->player_background()[i]->is_visible();
+    const user_color& clock = *s.game_user->player_clock()[i];
+    if (ring.shown && clock.running()) {
+      ring.remaining = clock.remaining();
+      ring.total = clock.total();
+    }
+  }
+  return rings;
 }
 
 // Where a discard the server made for the player leaves the own hand: the tile's place in the
@@ -82,6 +115,8 @@ void game_event::on_event_user_seat(const S_UserSeat& msg) {
   if (own < 0 || own >= GAME_PLAYER) {
     throw engine::RuntimeError("SUB_S_USER_SEAT: the own chair is not known yet (" + std::to_string(own) + ")");
   }
+  // A ring belongs to its player, not to the panel: read them before the players move.
+  const std::array<PlayersRing, GAME_PLAYER> rings = rings_by_chair(s);
   s.isCanChangeSeat = msg.canChange;
   s.table_user_seat.assign(msg.seat.begin(), msg.seat.end());
   s.isGetSeat = true;
@@ -93,21 +128,26 @@ void game_event::on_event_user_seat(const S_UserSeat& msg) {
     if (view == VIEW_INDEX_SELF) continue;
     s.game_user->show_user(view, false);
     s.game_user->set_status(view, UserStatus::null);
+    s.game_user->set_clock(view, -1, -1);
   }
   frame_tools& tools = get_frame_tools();
   audio_engine& audio = get_audio_engine();
   for (int chair : s.table_wait_init) {
     const int view = UIHelper::switch_to_view_id(chair);
     if (view == -1) continue;
-    show_waiting_player(s, view, tools.get_user_data(chair));
+    show_waiting_player(s, view, tools.get_user_data(chair), rings[static_cast<size_t>(chair)]);
     if (s.set_play_effect.value_or(false)) audio.enter_effect();
   }
+  // The information windows open beside the players' new places.
+  game_layer::initOtherUserinfoPos(s.game_user->have_move());
 }
 
 void game_event::on_event_game_start(const S_GameStart& /*msg*/) {
   game_layer_state& s = game_layer::state();
   if (s.ptr_btn_start) s.ptr_btn_start->set_visible(false);
   if (s.ptr_btn_changetable) s.ptr_btn_changetable->set_visible(false);
+  // The queue's waiting is over once a hand starts.
+  game_layer::play_wait_others(false);
   s.win_count = 0;
   if (s.out_hint_layer) s.out_hint_layer->hide_hint();
   // The spring-festival skin is offered once per user and day, at the first hand.
@@ -132,7 +172,10 @@ void game_event::on_event_game_banker(const S_Banker& msg) {
   if (msg.bool_action && !*msg.bool_action) UIHelper::convert_east_banker();
   if (s.game_user) {
     s.game_user->set_identity(s.banker_viewid, 1);
-    for (int view = 1; view <= VIEW_INDEX_COUNT; ++view) s.game_user->set_status(view, UserStatus::null);
+    for (int view = 1; view <= VIEW_INDEX_COUNT; ++view) {
+      s.game_user->set_status(view, UserStatus::null);
+      s.game_user->set_clock(view, -1, -1);  // no ready countdown while a hand runs
+    }
   }
   if (s.game_hint_bg) s.game_hint_bg->set_visible(false);
   if (s.game_user) {

@@ -124,6 +124,16 @@ bool game_layer::is_queue_room() {
   return (engine::json::get_int(get_frame_tools().get_room_data(), "room_kind", 0) & ROOM_KIND_LINEUP) != 0;
 }
 
+bool game_layer::waits_for_hand(const Record& user) {
+  switch (engine::json::get_int(user, "user_status")) {
+    case PlayerStatus::us_ready:
+    case PlayerStatus::us_lookon:
+    case PlayerStatus::us_play:
+    case PlayerStatus::us_offline: return false;
+    default: return get_frame_tools().get_game_status() == GameStatus::free;
+  }
+}
+
 void game_layer::init(host::Layer layer, VisibleSize visibleSize) {
   if (!layer) throw engine::RuntimeError("game_layer.init: no game layer");
   init_data();

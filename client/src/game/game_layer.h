@@ -132,7 +132,8 @@ struct game_layer_state {
   std::optional<bool> bHaveCheckVersion;    // the client version went out; never reset
   // The leave on time-out ran: the own ring and the lock clock can both run out, it runs once.
   bool time_out_left = false;
-  // The own player was sent on from a queue room's waiting table; the seating that brings is not.
+  // A queue room sent the own player on (from a waiting table, or ready when someone left) and
+  // the seating that brings has not come yet: it is not asked again.
   bool queue_change_asked = false;
   std::optional<int> battery_num;           // battery level 1..5 last shown
   std::optional<int64_t> wifi_status;       // network status last shown
@@ -253,6 +254,9 @@ class game_layer : public game_layer_base {
   // host's room record); a queue room has the bit 0x0080 in the room record's kind.
   static bool is_friend_room();
   static bool is_queue_room();
+  // A player who waits at the table for the next hand: not ready, not playing, not watching, not
+  // offline (which a player becomes in a hand), while no hand runs. Only he has a ready ring.
+  static bool waits_for_hand(const Record& user);
 
   // ---- host callbacks (game_layer_host.cpp) ----
   void destroy() override;

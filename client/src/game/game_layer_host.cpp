@@ -65,8 +65,10 @@ void game_layer::on_game_user_status(int64_t /*userid*/, int chairid, bool /*loo
   if (!s.isGetSeat || !s.game_user) return;
   const int view = UIHelper::switch_to_view_id(chairid);
   if (view == -1) return;
-  if (user_status(user) == PlayerStatus::us_ready && chairid != get_frame_tools().get_self_chair_id()) {
-    s.game_user->set_clock(view, -1, -1);
+  const bool other = chairid != get_frame_tools().get_self_chair_id();
+  // Ready, playing, watching or offline: his ready countdown is over.
+  if (other && !waits_for_hand(user)) s.game_user->set_clock(view, -1, -1);
+  if (user_status(user) == PlayerStatus::us_ready && other) {
     s.game_user->set_status(view, UserStatus::ready);
     if (s.set_play_effect.value_or(false)) get_audio_engine().ready_effect();
   }
@@ -103,11 +105,15 @@ void game_layer::on_game_user_enter(int64_t /*userid*/, int chairid, bool /*look
       users.set_name(view, engine::json::get_string(user, "nickname"));
       users.set_identity(view, -1);
       users.turn_outline_status(view, online(user));
-      if (user_status(user) == PlayerStatus::us_ready) {
-        if (view != VIEW_INDEX_SELF) users.set_status(view, UserStatus::ready);
-      } else if (!is_friend_room() && view != VIEW_INDEX_SELF && s.ready_time && *s.ready_time > 0) {
-        const double seconds = static_cast<double>(*s.ready_time);
-        users.set_clock(view, seconds, seconds);
+      if (view != VIEW_INDEX_SELF) {
+        // Whatever ran on this panel before was not his.
+        users.set_clock(view, -1, -1);
+        if (user_status(user) == PlayerStatus::us_ready) {
+          users.set_status(view, UserStatus::ready);
+        } else if (!is_friend_room() && s.ready_time && *s.ready_time > 0 && waits_for_hand(user)) {
+          const double seconds = static_cast<double>(*s.ready_time);
+          users.set_clock(view, seconds, seconds);
+        }
       }
     }
     audio_engine& audio = get_audio_engine();
@@ -125,7 +131,7 @@ void game_layer::on_game_user_enter(int64_t /*userid*/, int chairid, bool /*look
   }
 
   // A queue room's waiting table sends the player on, once for the seating: the seating that this
-  // request brings does not ask again.
+  // request (or one made when someone left) brings does not ask again.
   if (own) {
     const bool asked = s.queue_change_asked;
     s.queue_change_asked = false;
@@ -147,8 +153,11 @@ void game_layer::on_game_user_left(int64_t /*userid*/, int chairid, bool /*look*
     s.game_user->set_status(view, UserStatus::null);
   }
   get_audio_engine().left_effect();
-  // A ready player goes back into the queue when someone leaves.
-  if (is_queue_room() && user_status(get_frame_tools().get_self_user_data()) == PlayerStatus::us_ready) {
+  // A ready player goes back into the queue when someone leaves, once for the seating: the others
+  // who leave after him, and those the change of table itself takes away, ask nothing more.
+  if (is_queue_room() && !s.queue_change_asked &&
+      user_status(get_frame_tools().get_self_user_data()) == PlayerStatus::us_ready) {
+    s.queue_change_asked = true;
     on_btn_changetable();
   }
 }

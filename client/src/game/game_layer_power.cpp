@@ -85,6 +85,7 @@ void game_layer::clear_table() {
   cards.setHandCardsCanTouch(true);
   hide(s.left_card_bg);
   play_liuju(false);
+  play_wait_others(false);
   hide(s.btn_ting_layer);
   hide(s.caishen_bg);
   hide(s.caishen_img);

@@ -3,6 +3,9 @@
 // resend after a reconnect and the end of a hand.
 #include <gtest/gtest.h>
 
+#include "client/frame/src/frame_layer.h"
+#include "client/frame/src/frame_window_services.h"
+#include "client/frame/src/uilayer/frame_user_info_other.h"
 #include "client/src/game/game_user.h"
 #include "client/src/overlays/finish_layer.h"
 #include "client/src/overlays/UIHelper.h"
@@ -90,6 +93,22 @@ TEST_F(FlowTest, TheSeatMapShowsThePlayersWhoWaitedWithTheirMarksAndRings) {
   EXPECT_FALSE(users.outline_img()[0]->is_visible());
   EXPECT_TRUE(users.player_clock()[3]->running());  // view 4 waits with its ring
   EXPECT_DOUBLE_EQ(users.player_clock()[3]->total(), 15);
+}
+
+TEST_F(FlowTest, EverySeatMapPlacesTheInformationWindowsAgain) {
+  seat_table();
+  frame_window_services& windows = frame().windows();
+  ASSERT_NE(windows.user_info_other(3), nullptr);
+  EXPECT_EQ(windows.user_info_other(3)->position(), engine::Vec2(200 + 330, 380));  // view 4, waiting
+  // Chairs 1 and 3 change places: chair 1 to the next view (4), chair 3 to the previous one (2).
+  message(MessageType::SUB_S_USER_SEAT, Json{{"seat", {0, 3, 2, 1}}, {"canChange", 0}});
+  EXPECT_EQ(windows.user_info_other(1)->position(), engine::Vec2(200 + 330, 380));
+  EXPECT_EQ(windows.user_info_other(3)->position(), engine::Vec2(1334 - 200 - 330, 380));
+  // In a hand, at the panels' places in play.
+  deal({11, 12, 13, 21, 22, 23, 31, 32, 33, 41, 41, 45, 46});
+  message(MessageType::SUB_S_USER_SEAT, Json{{"seat", {0, 1, 2, 3}}, {"canChange", 0}});
+  EXPECT_EQ(windows.user_info_other(3)->position(), engine::Vec2(46 + 330, 380));
+  EXPECT_EQ(windows.user_info_other(1)->position(), engine::Vec2(1334 - 46 - 330, 380));
 }
 
 struct DiscardCase {

@@ -7,6 +7,7 @@
 #include "client/frame/src/uilayer/frame_exit_win.h"
 #include "client/frame/src/uilayer/frame_hint_win.h"
 #include "client/frame/src/uilayer/frame_window.h"
+#include "client/src/game/button_event.h"
 #include "client/src/game/game_user.h"
 #include "client/src/overlays/new_player_hint.h"
 #include "tests/client/game/flow_fixture.h"
@@ -167,6 +168,48 @@ TEST_F(QueueRoomTest, AReadyPlayerGoesBackIntoTheQueueWhenSomeoneLeaves) {
   h->user_left(1);
   h->pump();
   EXPECT_EQ(host_calls("re_sit_down"), 1u);
+}
+
+TEST_F(QueueRoomTest, AReadyPlayerGoesBackIntoTheQueueOncePerSeating) {
+  seat_table();
+  const int64_t table = h->self_table();
+  h->player(2)->operator[]("user_status") = PlayerStatus::us_ready;
+  for (int chair : {0, 1, 3}) h->user_left(chair);
+  h->pump();
+  EXPECT_EQ(host_calls("re_sit_down"), 1u);
+  // The queue finds him one table, with others there; their leaves and his own on the way ask
+  // nothing more.
+  sim::NextTable next;
+  for (int chair : {0, 1, 3}) next.players[chair] = Json{{"user_id", 700 + chair}, {"nickname", "新"}, {"user_status", 2}};
+  h->set_next_table(next);
+  advance(2.5);
+  EXPECT_EQ(h->self_table(), table + 1);
+  EXPECT_EQ(host_calls("re_sit_down"), 1u);
+  advance(5);
+  EXPECT_EQ(h->self_table(), table + 1);
+  // At the new seating a leave while he is ready sends him on again, once.
+  h->player(2)->operator[]("user_status") = PlayerStatus::us_ready;
+  h->user_left(0);
+  h->user_left(1);
+  h->pump();
+  EXPECT_EQ(host_calls("re_sit_down"), 2u);
+}
+
+TEST_F(QueueRoomTest, TheWaitingAnimationEndsWhenAHandStartsOrTheTableIsCleared) {
+  seat_table();
+  const auto& wait = state().wait_armature;
+  ASSERT_NE(wait, nullptr);
+  on_btn_changetable();
+  EXPECT_TRUE(wait->is_visible());
+  advance(2.5);  // the queue seats the player at another table
+  EXPECT_TRUE(wait->is_visible());
+  message(MessageType::SUB_S_GAME_START, Json::object());
+  EXPECT_FALSE(wait->is_visible());
+
+  on_btn_changetable();
+  ASSERT_TRUE(wait->is_visible());
+  game_layer::clear_table();
+  EXPECT_FALSE(wait->is_visible());
 }
 
 TEST_F(FlowTest, OutsideQueueRoomsAWaitingTableKeepsThePlayer) {
