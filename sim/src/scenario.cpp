@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/label.h"
 #include "engine/log.h"
 #include "sim/game_messages.h"
 #include "sim/table_picture.h"
@@ -68,6 +69,13 @@ bool wait_for(SimHost& host, double within, F done) {
 
 std::string shown(const std::string& text) {
   return text.size() > 200 ? text.substr(0, 200) + "..." : text;
+}
+
+// What a label shows; none for a node that shows no text.
+std::optional<std::string> node_text(const engine::Node& n) {
+  if (const auto* label = dynamic_cast<const engine::Label*>(&n)) return label->string();
+  if (const auto* label = dynamic_cast<const engine::LabelBMFont*>(&n)) return label->string();
+  return std::nullopt;
 }
 
 void add_builtin_kinds(StepRegistry& r) {
@@ -421,20 +429,35 @@ void add_builtin_kinds(StepRegistry& r) {
                      }
                    }});
 
-  // A widget of that name is shown in the running scene now (it and every parent visible); "absent"
-  // expects none to be.
-  r.add("expect_shown", {{"name"}, {"absent"},
+  // A widget of that name is shown in the running scene now (it and every parent visible); with
+  // "text", the front-most one (as `tap_widget` finds it) is a label showing that text. "absent"
+  // expects none to be shown.
+  r.add("expect_shown", {{"name"}, {"absent", "text"},
                          [](const Json& s, const StepCheck& c) {
                            if (c.need_text(s, "name").empty()) throw RuntimeError("'name' must name a widget");
-                           c.get_bool(s, "absent", false);
+                           if (s.contains("text")) c.need_text(s, "text");
+                           if (c.get_bool(s, "absent", false) && s.contains("text")) {
+                             throw RuntimeError("'absent' takes no 'text'");
+                           }
                          },
                          [](const Json& s, StepContext& ctx) {
                            std::string name = s["name"].get<std::string>();
-                           bool shown_now = ctx.host().find_node(name) != nullptr;
+                           const engine::Node* node = ctx.host().find_node(name);
                            if (s.value("absent", false)) {
-                             if (shown_now) ctx.mismatch("a widget named '" + name + "' is shown, expected none");
-                           } else if (!shown_now) {
+                             if (node) ctx.mismatch("a widget named '" + name + "' is shown, expected none");
+                             return;
+                           }
+                           if (!node) {
                              ctx.mismatch("no widget named '" + name + "' is shown");
+                             return;
+                           }
+                           if (!s.contains("text")) return;
+                           const std::string want = s["text"].get<std::string>();
+                           const std::optional<std::string> text = node_text(*node);
+                           if (!text) {
+                             ctx.mismatch("widget '" + name + "' shows no text, expected \"" + want + "\"");
+                           } else if (*text != want) {
+                             ctx.mismatch("widget '" + name + "' shows \"" + *text + "\", expected \"" + want + "\"");
                            }
                          }});
 

@@ -7,13 +7,14 @@
 // request without arguments (send_ready_data, re_sit_down, stand_up, G_request_user_data)}, or {"restore_in": seconds} (a
 // timer on the host's layer that ends the hold, as the end of an animation does in the client). The
 // back key ends a hold at once. Touches anywhere on the host's layer are reported with their place; a
-// node named "target" covers 100..150 by 200..240.
+// node named "target" covers 100..150 by 200..240, and a label named "caption" reads "ready".
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "engine/director.h"
 #include "engine/json.h"
+#include "engine/label.h"
 #include "engine/node.h"
 #include "engine/touch.h"
 #include "host/entry.h"
@@ -117,6 +118,11 @@ struct TestModule {
       target->set_position(100, 200);
       target->set_content_size(50, 40);
       layer->add_child(target);
+      auto caption = engine::Label::create();
+      caption->set_name("caption");
+      caption->set_string("ready");
+      caption->set_position(300, 200);
+      layer->add_child(caption);
     };
     client.destroy = [this] {
       report("got destroy");

@@ -72,18 +72,23 @@ TEST(Scenario, EveryMismatchIsReportedWithItsStepAndTheRunGoesOn) {
   EXPECT_EQ(lines[7], R"(inline.json: step 12: the story ends with deliveries held back by the client: 1, the first on_game_message[5,"\"\""])");
 }
 
-TEST(Scenario, AWidgetIsExpectedShownOrAbsentByItsName) {
+TEST(Scenario, AWidgetIsExpectedShownOrAbsentByItsNameAndAShownLabelByItsText) {
   engine::log::Capture quiet;
   auto report = run_text(scenario_with_steps(R"([
     {"step": "expect_shown", "name": "target"},
     {"step": "expect_shown", "name": "target", "absent": true},
     {"step": "expect_shown", "name": "nothing"},
-    {"step": "expect_shown", "name": "nothing", "absent": true}
+    {"step": "expect_shown", "name": "nothing", "absent": true},
+    {"step": "expect_shown", "name": "caption", "text": "ready"},
+    {"step": "expect_shown", "name": "caption", "text": "steady"},
+    {"step": "expect_shown", "name": "target", "text": "ready"}
   ])"));
   auto lines = report.lines();
-  ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
+  ASSERT_EQ(lines.size(), 4u) << ::testing::PrintToString(lines);
   EXPECT_EQ(lines[0], "inline.json: step 2: a widget named 'target' is shown, expected none");
   EXPECT_EQ(lines[1], "inline.json: step 3: no widget named 'nothing' is shown");
+  EXPECT_EQ(lines[2], R"(inline.json: step 6: widget 'caption' shows "ready", expected "steady")");
+  EXPECT_EQ(lines[3], R"(inline.json: step 7: widget 'target' shows no text, expected "ready")");
 }
 
 TEST(Scenario, AModuleThatCannotBeLoadedIsAMismatchOfTheSetUp) {
@@ -159,6 +164,10 @@ TEST(Scenario, BadScenariosAreRefusedWithFileStepAndWhatIsWrong) {
       {R"({"steps": [{"step": "release_replies", "order": [0]}]})",
        "inline.json: step 1 (release_replies): 'order' must be a list of positions 1.. of waiting replies"},
       {R"({"steps": [{"step": "record", "chair": 1}]})", "inline.json: step 1 (record): missing field 'set'"},
+      {R"({"steps": [{"step": "expect_shown", "name": ""}]})", "inline.json: step 1 (expect_shown): 'name' must name a widget"},
+      {R"({"steps": [{"step": "expect_shown", "name": "a", "text": 3}]})", "inline.json: step 1 (expect_shown): 'text' must be "},
+      {R"({"steps": [{"step": "expect_shown", "name": "a", "absent": true, "text": "x"}]})",
+       "inline.json: step 1 (expect_shown): 'absent' takes no 'text'"},
   };
   for (const auto& c : cases) {
     try {

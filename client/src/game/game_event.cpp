@@ -252,11 +252,24 @@ void game_event::on_event_heap_out_cards(const S_HeapOutCard& msg) {
   const int position = UIHelper::Switch_view_to_view(view);
   if (!is_user_index(position)) return;
   cards_3d_layout& cards = get_cards_3d_layout();
+  // The resent pile replaces the one shown (a second reconnect resends it again): what the shown
+  // pile counted is given back first. Its last tile, when it still waits, was not counted; the
+  // resent pile takes its place.
+  const CardList shown = cards.getLogic().getCards(position, LayoutCardsType::out);
+  const bool waits_here = s.byte_last_out_card != 0 && s.int_last_out_card_view == view && !shown.empty() &&
+                          shown.back() == s.byte_last_out_card;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (waits_here && i + 1 == shown.size()) continue;
+    s.add_remain_card_count(shown[i], 1);
+  }
+  if (waits_here) s.byte_last_out_card = 0;
   cards.setOutCards(position, msg.cards);
   const bool last = msg.islast == 1 && !msg.cards.empty();
   if (msg.islast == 1 && s.card_layer) s.card_layer->play_point(position);
   // The pile's tiles are seen, but the last discard may still be claimed: it waits as the pending
-  // discard, counted by the next draw, so that a claim of it does not count it twice.
+  // discard, seen once it is passed, so that a claim of it does not count it twice. A discard of
+  // another seat that still waited has been passed.
+  if (last) s.see_last_out_card();
   for (size_t i = 0; i < msg.cards.size(); ++i) {
     if (last && i + 1 == msg.cards.size()) continue;
     s.add_remain_card_count(msg.cards[i], -1);

@@ -38,10 +38,15 @@ void hide_ting_button() {
   if (auto& btn = game_layer::state().btn_ting_layer) btn->set_visible(false);
 }
 
-// A claimed discard is no longer pending: its big tile goes.
-void clear_pending_discard() {
+// The last discard is no longer pending: its big tile goes. A meld of it counts it among its tiles;
+// a meld of the own tiles only (no giver) leaves it passed, seen.
+void clear_pending_discard(bool claimed) {
   game_layer_state& s = game_layer::state();
-  s.byte_last_out_card = 0;
+  if (claimed) {
+    s.byte_last_out_card = 0;
+  } else {
+    s.see_last_out_card();
+  }
   if (s.card_layer) s.card_layer->clear_out_card(s.int_last_out_card_view);
 }
 
@@ -59,7 +64,7 @@ void meld(int chair_to, int chair_from, int kind, int tile, int sound) {
   const int seat = *position_of(chair_to);
   layout.handle(seat, position_of(chair_from), kind, tile);
   layout.playHandleAnimation(seat, kind, tile);
-  clear_pending_discard();
+  clear_pending_discard(chair_from != -1 && kind != HandleType::d_gang && kind != HandleType::a_gang);
   get_audio_engine().playCardVoice(sound, chair_to);
 }
 
@@ -214,7 +219,7 @@ void game_event::on_event_hu_result(const S_HuResult& msg) {
 
   s.int_hu_view = view;
   if (s.card_layer) s.card_layer->clear_out_cards();
-  s.byte_last_out_card = 0;
+  s.see_last_out_card();
   if (s.ting_hint_layer) s.ting_hint_layer->showUI(false);
   hide_ting_button();
   get_audio_engine().playCardVoice(KindSound::hu, msg.chair_to);

@@ -212,22 +212,27 @@ void game_event::on_event_hand_cards_count(const S_HandCardsCount& msg) {
 }
 
 void game_event::on_event_a_hand_cards(const S_AHandCards& msg) {
+  const bool own = msg.card_chair == self_chair();
+  // The own draw goes into the hand the player discards from: a draw of no tile is refused whole,
+  // as a payload without a needed field is.
+  if (own && msg.card.value_or(InvalidValue) == InvalidValue) {
+    throw engine::RuntimeError("SUB_S_A_HAND_CARDS: json field 'card' is needed for the own chair's draw");
+  }
   game_layer_state& s = game_layer::state();
   if (!s.isGetSeat) return;
   // A draw ends the decision on the last discard.
   game_layer::hide_wait_other_handle();
   // A discard nobody claimed is seen for good once the next tile is drawn.
   if (s.byte_last_out_card != 0 && s.int_last_out_card_view != -1) {
-    s.add_remain_card_count(s.byte_last_out_card, -1);
     if (s.card_layer) s.card_layer->hide_big_card(s.int_last_out_card_view);
-    s.byte_last_out_card = 0;
+    s.see_last_out_card();
   }
   cards_3d_layout& cards = get_cards_3d_layout();
   // The unselection clears the dark value and the own draw sets the drawn tile's: one redraw.
   const cards_3d_layout::dark_redraw_hold hold(cards);
   cards.unselectAllHandCards();
-  if (msg.card_chair == self_chair()) {
-    const int card = msg.card.value_or(InvalidValue);
+  if (own) {
+    const int card = *msg.card;
     get_audio_engine().playEffect(KindSound::catch_card);
     cards.catchCard(UserIndex::down, card);
     if (s.card_layer) s.card_layer->insert_hand_card(card, 1);
@@ -252,7 +257,8 @@ void game_event::on_event_out_cards(const S_OutCard& msg) {
   const bool own = view == VIEW_INDEX_SELF;
   game_layer::hide_wait_other_handle();
   if (s.card_layer) s.card_layer->clear_out_card(s.int_last_out_card_view);
-  s.byte_last_out_card = 0;
+  // A discard still waiting is passed by this one (back at a running hand: the resent last discard).
+  s.see_last_out_card();
   if (own) {
     for (size_t k = 0; k < s.ting_cards.size(); ++k) {
       if (s.ting_cards[k] != msg.card || k >= s.ting_data.size()) continue;
@@ -340,7 +346,7 @@ void game_event::on_event_zi_gang_card(const S_ZiGangCard& msg) {
   if (s.game_user) s.game_user->set_hua_count(view, msg.count);
   if (view == VIEW_INDEX_SELF && s.card_layer) s.card_layer->remove_hand_card(msg.card);
   if (s.card_layer) s.card_layer->clear_out_card(s.int_last_out_card_view);
-  s.byte_last_out_card = 0;
+  s.see_last_out_card();
   if (msg.buhuaCount && *msg.buhuaCount < 2) get_audio_engine().playCardVoice(KindSound::buhua, msg.chair);
 }
 
@@ -410,7 +416,7 @@ void game_event::on_event_game_finish(const S_GameFinish& msg) {
   s.ting_cards.clear();
 
   tools.set_game_status(GameStatus::free);
-  s.byte_last_out_card = 0;
+  s.see_last_out_card();
   if (s.card_layer) {
     s.card_layer->clear_out_cards();
     s.card_layer->hide_point();

@@ -38,6 +38,11 @@ void game_layer_state::add_remain_card_count(int tile, int delta) {
   table_remain_card_count[at] += delta;
 }
 
+void game_layer_state::see_last_out_card() {
+  if (byte_last_out_card != 0) add_remain_card_count(byte_last_out_card, -1);
+  byte_last_out_card = 0;
+}
+
 void game_layer_state::fill_remain_card_count(int first, int last, int value) {
   first = std::max(first, kFirstCountedTile);
   last = std::min(last, kLastCountedTile);

@@ -225,6 +225,10 @@ struct game_layer_state {
   void add_remain_card_count(int tile, int delta);
   // Sets the counts of tile values first..last (clamped to 11..68) to `value`.
   void fill_remain_card_count(int first, int last, int value);
+  // The last discard waits uncounted while it may be claimed; once it is passed (a draw, a discard,
+  // a flower, a win, the end of the hand) it is seen for good: counted once, no longer waiting. A
+  // meld that takes it counts it among its own tiles instead.
+  void see_last_out_card();
 };
 
 // The game's module set, in loading order (the module loader's list).

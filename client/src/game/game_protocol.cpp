@@ -644,9 +644,13 @@ S_UserSeat S_UserSeat::decode(const Json& j) {
   need_object_payload(j);
   S_UserSeat m;
   const Json& seat = need_array_of(j, "seat", GAME_PLAYER);
+  std::array<bool, GAME_PLAYER> taken{};
   for (size_t c = 0; c < GAME_PLAYER; ++c) {
     const int64_t s = elem_int(seat[c], at("seat", c));
     if (s < 0 || s >= GAME_PLAYER) fail(at("seat", c), "= " + std::to_string(s) + " is no seat");
+    // Views are made from seats: two chairs on one seat would share a view.
+    if (taken[static_cast<size_t>(s)]) fail(at("seat", c), "= " + std::to_string(s) + " is another chair's seat too");
+    taken[static_cast<size_t>(s)] = true;
     m.seat[c] = static_cast<int>(s);
   }
   m.canChange = opt_int(j, "canChange").value_or(1);

@@ -128,6 +128,8 @@ void game_user::build(VisibleSize size) {
     hua_bg->set_visible(false);
     player_hua_bg_[i] = hua_bg;
     auto hua = UIHelper::create_labelBM(hua_bg.get(), "resources/number_gold/number_velmarmajiang_hua.fnt", Vec2(10, -10));
+    hua->set_string("x0");
+    hua->set_name("player_hua_label_" + std::to_string(view));
     player_hua_label_[i] = hua;
 
     auto banker = UIHelper::create_img(root.get(), Vec2(left_side ? -40 : 40, 45), std::string("banker.png"), ATLAS);
@@ -260,7 +262,8 @@ void game_user::move_head() {
   if (have_move_) return;
   for (int view = 1; view <= kViews; ++view) {
     const size_t i = at(view);
-    player_hua_label_[i]->set_string("x0");
+    // The count is left as it is: back at a running hand the flowers come before the banker. The
+    // reset before a hand sets it to none.
     auto& root = player_background_[i];
     root->stop_action_by_tag(kMoveTag);
     auto move = engine::Spawn::create(
@@ -290,6 +293,7 @@ void game_user::reset() {
     player_hua_bg_[i]->stop_all_actions();
     player_hua_label_[i]->stop_all_actions();
     player_hua_bg_[i]->set_visible(false);
+    player_hua_label_[i]->set_string("x0");
   }
   set_clock(VIEW_INDEX_SELF, -1, -1);
   for (auto& mark : player_score_level_) mark->set_visible(false);

@@ -158,6 +158,8 @@ void ting_hint_layer::set_hu_card(const std::vector<int64_t>& fans, const std::v
       if (gold != 0 && v == gold) cell.showCorner(CornerMarkGold);
       cell.setFan(fan);
       cell.setCount(unseen_count(v));
+      // Named by its tile, so that a story can read the count a tile shows.
+      cell.count_label()->set_name("ting_count_" + std::to_string(v));
       cell.set_position(x0 + step_x * static_cast<double>(i % columns), y0 - step_y * static_cast<double>(i / columns));
       cell.set_visible(true);
       ++i;

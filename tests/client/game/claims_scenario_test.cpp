@@ -140,11 +140,13 @@ TEST(ClaimsScenario, AReconnectRestoresTheTableWithoutTheReveal) {
     // The discards and melds are back, each counted as seen; no pointer after the resend.
     EXPECT_EQ(pile(U::down, K::out), (CardList{41, 19}));
     EXPECT_EQ(pile(U::left, K::out), (CardList{42, 17, 29}));
-    EXPECT_EQ(pile(U::right, K::out), (CardList{47, 36}));
+    EXPECT_EQ(pile(U::right, K::out), (CardList{47, 46}));
     EXPECT_EQ(melds(U::down), (HeapList{{H::b_chi_left, 21, U::right}}));
     EXPECT_EQ(melds(U::up), (HeapList{{H::b_peng, 38, U::left}}));
-    // The last discard (the previous seat's 36) waits as the pending discard.
+    // The last discard (the previous seat's 46) waits as the pending discard, not yet counted.
     for (int tile : {41, 19, 42, 17, 29, 44, 15, 47, 21, 22, 23}) EXPECT_EQ(s.remain_card_count(tile), 3) << tile;
+    EXPECT_EQ(s.byte_last_out_card, 46);
+    EXPECT_EQ(s.remain_card_count(46), 4);
     EXPECT_EQ(s.remain_card_count(38), 1);
     EXPECT_FALSE(get_cards_3d_layout().lastOutCardIndicator()->is_visible());
     // The own hand sorted with the gold first and the drawn tile left last; the mirror the same.

@@ -3,6 +3,8 @@
 // resend after a reconnect and the end of a hand.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "client/frame/src/frame_layer.h"
 #include "client/frame/src/frame_window_services.h"
 #include "client/frame/src/uilayer/frame_user_info_other.h"
@@ -95,6 +97,27 @@ TEST_F(FlowTest, TheSeatMapShowsThePlayersWhoWaitedWithTheirMarksAndRings) {
   EXPECT_DOUBLE_EQ(users.player_clock()[3]->total(), 15);
 }
 
+TEST_F(FlowTest, ASeatMapThatIsNoPermutationIsRefusedAndTheHandPlaysOnWithTheMapItHad) {
+  seat_table();
+  deal({11, 12, 13, 21, 22, 23, 31, 32, 33, 41, 41, 45, 46});
+  game_user& users = *state().game_user;
+  for (const Json& seats : {Json{2, 2, 2, 2}, Json{0, 1, 1, 3}}) {
+    const size_t errors = reported_errors();
+    message(MessageType::SUB_S_USER_SEAT, Json{{"seat", seats}, {"canChange", 0}});
+    EXPECT_EQ(reported_errors() - errors, 1u) << seats;
+    EXPECT_EQ(state().table_user_seat, (std::vector<int>{0, 1, 2, 3})) << seats;
+    for (int chair = 0; chair < 4; ++chair) EXPECT_EQ(UIHelper::switch_to_view_id(chair), chair + 1) << seats;
+    for (int view = 1; view <= 4; ++view) EXPECT_TRUE(users.player_background()[view - 1]->is_visible()) << view;
+  }
+  // The next seat's discard lands on its own pile; the own hand keeps its tiles.
+  message(MessageType::SUB_S_OUT_CARD, Json{{"chair", 1}, {"card", 19}});
+  advance(0.3);
+  EXPECT_EQ(pile(UserIndex::right, LayoutCardsType::out), (CardList{19}));
+  EXPECT_TRUE(pile(UserIndex::down, LayoutCardsType::out).empty());
+  EXPECT_EQ(pile(UserIndex::down, LayoutCardsType::hand).size(), 13u);
+  EXPECT_EQ(cards_overlay().get_cards_count(), 13);
+}
+
 TEST_F(FlowTest, EverySeatMapPlacesTheInformationWindowsAgain) {
   seat_table();
   frame_window_services& windows = frame().windows();
@@ -168,6 +191,33 @@ INSTANTIATE_TEST_SUITE_P(
         DiscardCase{"another seat's discard", false, 3, 39, 1, kWholeHand, 0, 39, 3, 0},
         DiscardCase{"another seat's discard not yet drawn past", false, 1, 39, 1, kWholeHand, -1, 39, 4, 39}),
     [](const ::testing::TestParamInfo<DiscardCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(FlowTest, TheOwnDrawWithoutItsTileIsRefusedWholeAndOtherDrawsNeedNone) {
+  seat_table();
+  deal({11, 12, 13, 21, 22, 23, 31, 32, 33, 41, 41, 45, 46});
+  message(MessageType::SUB_S_OUT_CARD, Json{{"chair", 1}, {"card", 39}});
+  advance(0.3);
+  const CardList hand = pile(UserIndex::down, LayoutCardsType::hand);
+  const CardList mirror = cards_overlay().get_hand_cards();
+  const size_t errors = reported_errors();
+  for (const Json& draw : {Json{{"card_chair", 2}}, Json{{"card_chair", 2}, {"card", 0}},
+                           Json{{"card_chair", 2}, {"card", nullptr}}}) {
+    const std::string before = fingerprint();
+    message(MessageType::SUB_S_A_HAND_CARDS, draw);
+    EXPECT_EQ(fingerprint(), before) << draw;  // the pending 39 neither counted nor cleared
+    EXPECT_EQ(pile(UserIndex::down, LayoutCardsType::hand), hand) << draw;
+    EXPECT_EQ(cards_overlay().get_hand_cards(), mirror) << draw;
+    EXPECT_EQ(state().remain_card_count(39), 4) << draw;
+  }
+  // One error, reported once: the error handler drops a repeat of the one before.
+  EXPECT_EQ(reported_errors() - errors, 1u);
+  EXPECT_TRUE(h->errors().empty());
+  // Another seat's draw carries no tile and is taken.
+  message(MessageType::SUB_S_A_HAND_CARDS, Json{{"card_chair", 3}});
+  EXPECT_EQ(reported_errors() - errors, 1u);
+  EXPECT_EQ(pile(UserIndex::left, LayoutCardsType::hand).size(), 14u);
+  EXPECT_EQ(state().remain_card_count(39), 3);
+}
 
 TEST_F(FlowTest, ADragDiscardsAsATapDoesAndTheSuggestedTileGoesOutOnce) {
   seat_table();
@@ -311,6 +361,30 @@ TEST_F(FlowTest, FlowersReplacedLeaveTheMirrorAndEndThePendingDiscard) {
   EXPECT_EQ(sound_count("nan/60.mp3"), 1u);
 }
 
+TEST_F(FlowTest, EachFlowerCounterShowsItsSeatsFlowersWhetherTheyCameBeforeTheBankerOrAfter) {
+  seat_table();
+  game_user& users = *state().game_user;
+  auto counters = [&] {
+    std::vector<std::string> texts;
+    for (const auto& label : users.player_hua_label()) texts.push_back(label->string());
+    return texts;
+  };
+  // Back at a running hand: the flowers are resent before the banker.
+  message(MessageType::SUB_S_ZI_GANG_CARDS, Json{{"chair", 3}, {"cards", {51, 53}}, {"count", 2}, {"ref", false}});
+  message(MessageType::SUB_S_ZI_GANG_CARDS, Json{{"chair", 2}, {"cards", {52}}, {"count", 1}, {"ref", false}});
+  message(MessageType::SUB_S_BANKER, Json{{"banker_id", 1}, {"bool_action", true}});
+  advance(2.6);
+  EXPECT_EQ(counters(), (std::vector<std::string>{"x0", "x0", "x1", "x2"}));
+  for (const auto& bg : users.player_hua_bg()) EXPECT_TRUE(bg->is_visible());
+  message(MessageType::SUB_S_ZI_GANG_CARD, Json{{"chair", 0}, {"card", 54}, {"count", 1}});
+  EXPECT_EQ(counters(), (std::vector<std::string>{"x1", "x0", "x1", "x2"}));
+  // The next hand starts from none.
+  game_layer::clear_table();
+  message(MessageType::SUB_S_BANKER, Json{{"banker_id", 0}, {"bool_action", false}});
+  advance(2.6);
+  EXPECT_EQ(counters(), (std::vector<std::string>{"x0", "x0", "x0", "x0"}));
+}
+
 TEST(TingMarks, TheHighestFanAboveItsThresholdThenTheMostTilesThenTheRest) {
   auto hint = [](std::vector<std::pair<std::vector<int64_t>, int>> entries) {
     S_TingHint m;
@@ -369,6 +443,71 @@ TEST_F(FlowTest, AfterAReconnectTheResentLastDiscardIsCountedOnce) {
   message(MessageType::SUB_S_A_HAND_CARDS, Json{{"card_chair", 0}});
   EXPECT_EQ(state().remain_card_count(13), 2);
 }
+
+struct ResentLastCase {
+  const char* what;
+  Json after;  // [[message id, payload], ...] after the resend
+  std::map<int, int> unseen;  // tile: its unseen count at the end
+};
+
+class ResentLastTest : public FlowTest, public ::testing::WithParamInterface<ResentLastCase> {};
+
+// Back at a running hand, the next seat's 13 waits as the last discard: whatever comes next sees it
+// once, and a draw after that counts nothing more.
+TEST_P(ResentLastTest, TheResentLastDiscardIsCountedOnceWhateverComesNext) {
+  const ResentLastCase& c = GetParam();
+  seat_table();
+  deal({21, 22, 23, 24, 25, 26, 31, 32, 33, 41, 41, 41, 41});
+  message(MessageType::SUB_S_HEAP_OUT_CARD, Json{{"chair", 1}, {"cards", {11, 12, 13}}, {"islast", 1}});
+  message(MessageType::SUB_S_HEAP_OUT_CARD, Json{{"chair", 3}, {"cards", {14}}, {"islast", 0}});
+  for (const Json& m : c.after) {
+    message(static_cast<MessageType>(m[0].get<int>()), m[1]);
+    advance(0.3);
+  }
+  message(MessageType::SUB_S_A_HAND_CARDS, Json{{"card_chair", 0}});
+  for (const auto& [tile, unseen] : c.unseen) EXPECT_EQ(state().remain_card_count(tile), unseen) << c.what << ": " << tile;
+  EXPECT_EQ(reported_errors(), 0u) << c.what;
+}
+
+Json msg(MessageType id, Json data) { return Json::array({to_id(id), std::move(data)}); }
+using M = MessageType;
+const Json kOwnDiscard = msg(M::SUB_S_OUT_CARD, {{"chair", 2}, {"card", 21}});
+const Json kOwnResent = msg(M::SUB_S_HEAP_OUT_CARD, {{"chair", 2}, {"cards", {21}}, {"islast", 1}});
+const Json kNextResent = msg(M::SUB_S_HEAP_OUT_CARD, {{"chair", 1}, {"cards", {11, 12, 13}}, {"islast", 0}});
+
+INSTANTIATE_TEST_SUITE_P(
+    Reconnect, ResentLastTest,
+    ::testing::Values(
+        ResentLastCase{"a draw", Json::array(), {{13, 3}, {12, 3}, {14, 3}}},
+        ResentLastCase{"the own discard, the own tile drawn before", Json::array({kOwnDiscard}), {{13, 3}, {21, 3}}},
+        ResentLastCase{"a pung of it",
+                       Json::array({msg(M::SUB_S_PENG_RESULT, {{"chair_to", 3}, {"chair_from", 1}, {"eye_card", 13}})}),
+                       {{13, 1}}},
+        ResentLastCase{"an exposed kong of it",
+                       Json::array({msg(M::SUB_S_GANG_RESULT, {{"chair_to", 3}, {"chair_from", 1}, {"handle_type", HT_MJ_MINGGANG1}, {"eye_card", 13}})}),
+                       {{13, 0}}},
+        ResentLastCase{"a concealed kong of the own",
+                       Json::array({msg(M::SUB_S_GANG_RESULT, {{"chair_to", 2}, {"chair_from", -1}, {"handle_type", HT_MJ_ANGANG}, {"eye_card", 41}})}),
+                       {{13, 3}, {41, 0}}},
+        ResentLastCase{"a flower replaced", Json::array({msg(M::SUB_S_ZI_GANG_CARD, {{"chair", 3}, {"card", 51}, {"count", 1}})}),
+                       {{13, 3}}},
+        ResentLastCase{"a win on it",
+                       Json::array({msg(M::SUB_S_HU_RESULT, {{"chair_to", 3}, {"chair_from", 1}, {"cards", {Json::array(), Json::array(), Json::array(), {15, 15}}}, {"eye_card", 13}})}),
+                       {{13, 3}}},
+        ResentLastCase{"a drawn end of the hand",
+                       Json::array({msg(M::SUB_S_GAME_FINISH, {{"hand_cards", {{15}, {16}, {21}, {17}}}, {"winner", -1}, {"kind", 2}})}),
+                       {{13, 3}}},
+        ResentLastCase{"a second resend of the same piles",
+                       Json::array({msg(M::SUB_S_HEAP_OUT_CARD, {{"chair", 1}, {"cards", {11, 12, 13}}, {"islast", 1}}),
+                                    msg(M::SUB_S_HEAP_OUT_CARD, {{"chair", 3}, {"cards", {14}}, {"islast", 0}})}),
+                       {{11, 3}, {12, 3}, {13, 3}, {14, 3}}},
+        ResentLastCase{"a discard, then a second resend",
+                       Json::array({kOwnDiscard, kNextResent, kOwnResent}), {{11, 3}, {13, 3}, {21, 3}}},
+        ResentLastCase{"a second resend whose last discarder comes first",
+                       Json::array({msg(M::SUB_S_HEAP_OUT_CARD, {{"chair", 3}, {"cards", {14, 15}}, {"islast", 1}}),
+                                    kNextResent, msg(M::SUB_S_HEAP_OUT_CARD, {{"chair", 2}, {"cards", {21}}, {"islast", 0}})}),
+                       {{11, 3}, {13, 3}, {14, 3}, {15, 3}, {21, 3}}}),
+    [](const ::testing::TestParamInfo<ResentLastCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(FlowTest, ADrawnHandShowsEveryHandSortedButItsLastTileAndTheDrawnSettlement) {
   seat_table();

@@ -303,7 +303,9 @@ const std::vector<Case>& cases() {
       {MessageType::SUB_S_LEAVE_CARDS_HINT, R"({"count":16})", {}, {{"/count", -1}},
        [](const Json& j) { EXPECT_EQ(S_LeaveCardsHint::decode(j).count, 16); }},
       {MessageType::SUB_S_USER_SEAT, R"({"seat":[2,3,0,1],"canChange":0})", {"canChange"},
-       {{"/seat/0", 4}, {"/seat/3", -1}, {"/seat", Json::parse("[0,1,2]")}, {"/seat", Json::parse("[0,1,2,3,0]")}},
+       {{"/seat/0", 4}, {"/seat/3", -1}, {"/seat", Json::parse("[0,1,2]")}, {"/seat", Json::parse("[0,1,2,3,0]")},
+        // Two chairs on one seat: no map of four players.
+        {"/seat/1", 2}, {"/seat", Json::parse("[0,0,0,0]")}},
        [](const Json& j) {
          auto m = S_UserSeat::decode(j);
          EXPECT_EQ(m.seat, (std::array<int, 4>{2, 3, 0, 1}));
@@ -508,9 +510,15 @@ void expect_usable(MessageType id, const Json& j) {
       EXPECT_EQ(m.grade.size(), static_cast<size_t>(m.data_count));
       break;
     }
-    case MessageType::SUB_S_USER_SEAT:
-      for (int s : S_UserSeat::decode(j).seat) chair(s);
+    case MessageType::SUB_S_USER_SEAT: {
+      std::set<int> seats;
+      for (int s : S_UserSeat::decode(j).seat) {
+        chair(s);
+        seats.insert(s);
+      }
+      EXPECT_EQ(seats.size(), 4u);  // every seat once
       break;
+    }
     case MessageType::SUB_S_CHI_RESULT: {
       const auto cards = S_ChiResult::decode(j).result_cards;
       tiles(std::vector<int>(cards.begin(), cards.end()));
