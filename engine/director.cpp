@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <thread>
 
 #include "engine/callback.h"
+#include "engine/error.h"
 
 namespace engine {
 
@@ -56,14 +58,25 @@ void Director::advance(double seconds, double frame_dt) {
   }
 }
 
+namespace {
+void check_screen(double width, double height, const char* unit) {
+  auto sane = [](double side) { return side >= kMinScreenSide && side <= kMaxScreenSide; };
+  if (sane(width) && sane(height)) return;
+  char text[160];
+  std::snprintf(text, sizeof text, "screen of %g by %g %s refused: each side must lie in %g..%g", width, height,
+                unit, kMinScreenSide, kMaxScreenSide);
+  throw RuntimeError(text);
+}
+}  // namespace
+
 void Director::set_visible_size(double width, double height) {
-  if (width > 0 && height > 0) visible_size_ = Size(width, height);
+  check_screen(width, height, "points");
+  visible_size_ = Size(width, height);
 }
 
 void Director::set_window_size(double pixel_width, double pixel_height) {
-  if (pixel_width > 0 && pixel_height > 0) {
-    set_visible_size(kDesignHeight * pixel_width / pixel_height, kDesignHeight);
-  }
+  check_screen(pixel_width, pixel_height, "pixels");
+  set_visible_size(kDesignHeight * pixel_width / pixel_height, kDesignHeight);
 }
 
 void Director::visit(const VisitFn& fn) const {

@@ -19,6 +19,10 @@ namespace engine {
 
 inline constexpr double kDesignHeight = 750.0;
 inline constexpr double kDesignWidth = 1334.0;
+// The sides of a screen the host may report, in points (and pixels): anything outside is a broken
+// host, and an absurd size would overflow the whole-number aspect comparisons.
+inline constexpr double kMinScreenSide = 1.0;
+inline constexpr double kMaxScreenSide = 100000.0;
 
 class Director {
  public:
@@ -45,8 +49,10 @@ class Director {
 
   // The visible size in design points. Height 750; width follows the window.
   const Size& visible_size() const { return visible_size_; }
+  // Throws RuntimeError, keeping the size it had, for a side outside kMinScreenSide..kMaxScreenSide.
   void set_visible_size(double width, double height);
-  // From a window in pixels: design height 750 and the width that keeps the window's aspect.
+  // From a window in pixels: design height 750 and the width that keeps the window's aspect;
+  // refused as above for a side of the window or of the visible size outside the range.
   void set_window_size(double pixel_width, double pixel_height);
   Vec2 visible_origin() const { return {0, 0}; }
 

@@ -56,11 +56,18 @@ bool FileUtils::is_file_exist(std::string_view name) const { return !full_path_f
 
 namespace {
 
-// An open regular file of that path, or -1 (a directory or other special file is no file).
+// An open regular file of that path, or -1 (a directory or other special file is no file). Opened
+// without blocking, since opening a FIFO waits for a writer, and checked before anything is read.
 int open_regular(const std::string& path, struct stat& st) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return -1;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  // A regular file reads the same either way; blocking reads keep the loop below simple.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
     ::close(fd);
     return -1;
   }

@@ -165,9 +165,37 @@ Member try_parse_member_bytes(std::string_view text, std::string_view key) {
 std::optional<Json> try_parse(std::string_view text) { return build(text, HighBytes::utf8); }
 std::optional<Json> try_parse_bytes(std::string_view text) { return build(text, HighBytes::raw); }
 
+namespace {
+// Takes every event and keeps nothing.
+struct no_value {
+  bool null() { return true; }
+  bool boolean(bool) { return true; }
+  bool number_integer(Json::number_integer_t) { return true; }
+  bool number_unsigned(Json::number_unsigned_t) { return true; }
+  bool number_float(Json::number_float_t, const std::string&) { return true; }
+  bool string(std::string&) { return true; }
+  bool binary(Json::binary_t&) { return false; }
+  bool key(std::string&) { return true; }
+  bool start_object(std::size_t) { return true; }
+  bool start_array(std::size_t) { return true; }
+  bool end_object() { return true; }
+  bool end_array() { return true; }
+};
+}  // namespace
+
+bool too_deep(std::string_view text) {
+  no_value nothing;
+  Scanner<no_value> scanner(text, nothing, HighBytes::raw);
+  return !scanner.run() && scanner.too_deep();
+}
+
+std::string refusal(std::string_view text) {
+  return too_deep(text) ? "nested deeper than " + std::to_string(max_depth) + " levels" : "not valid JSON";
+}
+
 Json parse(std::string_view text, std::string_view what) {
   std::optional<Json> v = try_parse(text);
-  if (!v) throw RuntimeError(std::string(what) + ": not valid JSON");
+  if (!v) throw RuntimeError(std::string(what) + ": " + refusal(text));
   return std::move(*v);
 }
 

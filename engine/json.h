@@ -23,8 +23,14 @@ namespace json {
 // dump or a recursion, and printers of values cut a deeper one short at the same depth.
 inline constexpr int max_depth = 128;
 
-// Parses a text; throws RuntimeError (naming `what`) when it is not valid JSON.
+// Every reader below refuses a text nested deeper than max_depth as it refuses one that is not JSON.
+// Parses a text; throws RuntimeError (naming `what` and the refusal below) when it is not valid JSON.
 Json parse(std::string_view text, std::string_view what = "json");
+// Whether a text nests arrays and objects deeper than max_depth before it goes wrong otherwise.
+bool too_deep(std::string_view text);
+// What a reader refused in a text, for an error message: "nested deeper than 128 levels" where it
+// nests too deep, else "not valid JSON".
+std::string refusal(std::string_view text);
 // Parses a text; nullopt when it is not valid JSON.
 std::optional<Json> try_parse(std::string_view text);
 // As try_parse, but a string's bytes from 0x80 up are kept as they are, UTF-8 or not (GBK inside

@@ -2,7 +2,9 @@
 // A JSON text read event by event, for resource files that are read into records of their own
 // where the building of a JSON value would be the larger part of the work (the layout files). It
 // accepts exactly what json::parse accepts (RFC 8259, UTF-8 checked, a leading byte-order mark
-// skipped, no comments, nothing after the value, numbers that fit a double) and hands the handler
+// skipped, no comments, nothing after the value, numbers that fit a double), nested at most
+// json::max_depth deep (a deeper text is refused at the container one level too deep, before any
+// event of it), and hands the handler
 // the events of nlohmann's SAX interface: null(), boolean(b), number_integer(i), number_unsigned(u),
 // number_float(d, text), string(s), key(s), start_object(n), end_object(), start_array(n),
 // end_array(). A handler that answers false stops the reading. It is several times faster than
@@ -15,6 +17,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/json.h"
 
 namespace engine::json {
 
@@ -44,6 +48,7 @@ class Scanner {
   Scanner(std::string_view text, Handler& handler, HighBytes high = HighBytes::utf8)
       : p_(text.data()), end_(text.data() + text.size()), handler_(handler), high_(high) {}
 
+  // False when the text is not JSON, nests too deep or the handler stopped.
   bool run() {
     if (end_ - p_ >= 3 && static_cast<unsigned char>(p_[0]) == 0xEF) {
       if (static_cast<unsigned char>(p_[1]) != 0xBB || static_cast<unsigned char>(p_[2]) != 0xBF) return false;
@@ -77,6 +82,9 @@ class Scanner {
     }
   }
 
+  // Whether run() stopped at a container nested deeper than max_depth.
+  bool too_deep() const { return too_deep_; }
+
  private:
   void skip_space() {
     while (p_ != end_ && scan_detail::is_space(*p_)) ++p_;
@@ -100,6 +108,10 @@ class Scanner {
   step value(std::vector<bool>& open) {
     auto done = [](bool ok) { return ok ? step::done : step::failed; };
     if (p_ == end_) return step::failed;
+    if ((*p_ == '{' || *p_ == '[') && open.size() >= static_cast<size_t>(max_depth)) {
+      too_deep_ = true;
+      return step::failed;
+    }
     switch (*p_) {
       case '{':
         ++p_;
@@ -249,6 +261,7 @@ class Scanner {
     return handler_.number_float(d, text_);
   }
 
+  bool too_deep_ = false;
   const char* p_;
   const char* end_;
   Handler& handler_;

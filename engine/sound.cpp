@@ -42,18 +42,25 @@ void SoundEngine::record(SoundEvent event) {
 int SoundEngine::play_effect(std::string_view file, bool loop) {
   int handle = next_handle_++;
   bool found = check(file);
-  if (found) playing_.insert(handle);
+  if (found && loop) {
+    loops_.insert(handle);
+  } else if (found) {
+    if (effects_.size() >= kMaxEffects) effects_.erase(effects_.begin());
+    effects_.insert(handle);
+  }
   record({SoundEvent::Kind::play_effect, std::string(file), handle, loop, found});
   return handle;
 }
 
 void SoundEngine::stop_effect(int handle) {
-  playing_.erase(handle);
+  loops_.erase(handle);
+  effects_.erase(handle);
   record({SoundEvent::Kind::stop_effect, {}, handle, false, true});
 }
 
 void SoundEngine::stop_all_effects() {
-  playing_.clear();
+  loops_.clear();
+  effects_.clear();
   record({SoundEvent::Kind::stop_all_effects, {}, 0, false, true});
 }
 
@@ -72,7 +79,8 @@ void SoundEngine::set_effects_volume(float volume) { effects_volume_ = clamp_vol
 void SoundEngine::set_music_volume(float volume) { music_volume_ = clamp_volume(volume); }
 
 void SoundEngine::reset() {
-  playing_.clear();
+  loops_.clear();
+  effects_.clear();
   music_.clear();
   events_.clear();
   found_.clear();

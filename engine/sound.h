@@ -27,8 +27,11 @@ class SoundEngine {
   int play_effect(std::string_view file, bool loop = false);
   void stop_effect(int handle);
   void stop_all_effects();
-  // An effect counts as playing until it is stopped: without a device no effect ever ends.
-  bool is_effect_playing(int handle) const { return playing_.count(handle) > 0; }
+  // A looping effect plays until it is stopped. With no device to tell when a sound ends, the other
+  // effects share kMaxEffects voices, as a mixer's are: a new one ends the oldest still playing, so
+  // a long session does not keep every sound it ever played.
+  static constexpr size_t kMaxEffects = 32;
+  bool is_effect_playing(int handle) const { return loops_.count(handle) > 0 || effects_.count(handle) > 0; }
 
   // Replaces the current music.
   void play_music(std::string_view file, bool loop = true);
@@ -55,7 +58,8 @@ class SoundEngine {
   bool check(std::string_view file);
   void record(SoundEvent event);
   int next_handle_ = 1;
-  std::set<int> playing_;
+  std::set<int> loops_;
+  std::set<int> effects_;  // handles grow: the first is the oldest
   std::string music_;
   float effects_volume_ = 1.f;
   float music_volume_ = 1.f;

@@ -9,6 +9,10 @@
 
 namespace client {
 
+// The chairs at this game's table: the frame plays at these when the room record's own count is
+// unusable.
+inline constexpr int64_t Frame_Game_Chairs = 4;
+
 // Opens the debug text window at start-up (a developer's switch; off in every shipped build).
 inline constexpr bool Frame_Test_Win = false;
 

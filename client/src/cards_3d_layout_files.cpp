@@ -78,13 +78,14 @@ void cards_3d_layout_files::readLayoutFromFile(const std::string& path, int slot
 
 void cards_3d_layout_files::readLayoutFromText(std::string_view text, const std::string& path, int slot) {
   check_slot(slot);
+  // Whatever is wrong with the file, the slot lays out as an empty object, and one line names it.
   layout_file file;
-  if (!blank(text)) {
-    if (auto read = read_layout_file(text, slot <= LayoutIndex::heap_top, _arts)) {
-      file = std::move(*read);
-    } else {
-      engine::log::print("layout file is not a JSON object: " + path);
-    }
+  if (blank(text)) {
+    engine::log::print("layout file: missing or empty file \"" + path + "\"");
+  } else if (auto read = read_layout_file(text, slot <= LayoutIndex::heap_top, _arts)) {
+    file = std::move(*read);
+  } else {
+    engine::log::print("layout file: not a JSON object \"" + path + "\"");
   }
   _layout[slot] = std::move(file);
 }

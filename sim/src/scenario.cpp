@@ -766,6 +766,8 @@ Scenario Scenario::load(const std::filesystem::path& file, const StepRegistry& r
 Scenario Scenario::parse(std::string_view text, const std::string& file, const StepRegistry& registry) {
   auto doc = engine::json::try_parse(text);
   if (!doc) {
+    // The library's own parser says where a text goes wrong, but would build one of any depth.
+    if (engine::json::too_deep(text)) throw ScenarioError(file + ": " + engine::json::refusal(text));
     try {
       Json again = Json::parse(text);
       (void)again;

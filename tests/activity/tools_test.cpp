@@ -24,6 +24,20 @@ TEST(ActivityTools, DecodeKeepsGbkBytesOfTheHostsTextsAsTheyAre) {
   EXPECT_THROW(gt::decode("{\"a\":1," + gbk + "}"), engine::RuntimeError);  // outside a string: not JSON
 }
 
+TEST(ActivityTools, DecodeRefusesATextNestedTooDeepInEitherReading) {
+  const std::string gbk = "\xD5\xC5";
+  for (const std::string& inner : {std::string("1"), "\"" + gbk + "\""}) {
+    SCOPED_TRACE(inner);
+    try {
+      gt::decode(std::string(129, '[') + inner + std::string(129, ']'));
+      ADD_FAILURE() << "taken";
+    } catch (const engine::RuntimeError& e) {
+      EXPECT_EQ(std::string(e.what()), "host data: nested deeper than 128 levels");
+    }
+    EXPECT_NO_THROW(gt::decode(std::string(128, '[') + inner + std::string(128, ']')));
+  }
+}
+
 TEST(ActivityTools, EncodeWritesWholeNumbersWithoutFractionAndEmptyListsAsTables) {
   EXPECT_EQ(gt::encode(Json::parse(R"({"a":[],"b":{},"c":2.0,"d":2.5,"e":[[]]})")),
             R"({"a":{},"b":{},"c":2,"d":2.5,"e":[{}]})");

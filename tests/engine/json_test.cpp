@@ -87,6 +87,56 @@ TEST(Json, OneMemberIsWhatTheWholeValueHoldsUnderItsKey) {
   }
 }
 
+// Texts from outside nest at most json::max_depth deep: every reader takes a text at that depth and
+// refuses one a level deeper, whatever the containers, so nothing deeper is ever built.
+TEST(Json, EveryReaderRefusesATextNestedDeeperThanTheLimit) {
+  struct Nest {
+    const char* name;
+    std::vector<std::string> opens;  // taken in turn, one level each
+    std::string inner;               // what the innermost container holds
+  };
+  const Nest nests[] = {
+      {"empty arrays", {"["}, ""},
+      {"arrays around a number", {"["}, "1"},
+      {"objects", {"{\"k\":"}, "null"},
+      {"objects and arrays", {"{\"a\":", "["}, "\"x\""},
+  };
+  // `depth` levels in all, the outermost the object {"sex":...}, so that the one-member reader
+  // reaches the nest too.
+  auto text = [](const Nest& n, int depth) {
+    std::string t = "{\"sex\":", close = "}";
+    for (int level = 2; level <= depth; ++level) {
+      const std::string& open = n.opens[static_cast<size_t>(level) % n.opens.size()];
+      t += open;
+      close.insert(0, open == "[" ? "]" : "}");
+    }
+    return t + n.inner + close;
+  };
+  for (const Nest& n : nests) {
+    for (int depth : {2, json::max_depth, json::max_depth + 1, 10000}) {
+      SCOPED_TRACE(std::string(n.name) + " " + std::to_string(depth));
+      const std::string t = text(n, depth);
+      ASSERT_TRUE(Json::accept(t));
+      const bool fits = depth <= json::max_depth;
+      EXPECT_EQ(json::try_parse(t).has_value(), fits);
+      EXPECT_EQ(json::try_parse_bytes(t).has_value(), fits);
+      const json::Member m = json::try_parse_member_bytes(t, "sex");
+      EXPECT_EQ(m.valid, fits);
+      EXPECT_EQ(m.value.has_value(), fits);
+      if (fits) {
+        EXPECT_NO_THROW(json::parse(t, "payload"));
+      } else {
+        try {
+          json::parse(t, "payload");
+          ADD_FAILURE() << "taken";
+        } catch (const engine::RuntimeError& e) {
+          EXPECT_EQ(std::string(e.what()), "payload: nested deeper than 128 levels");
+        }
+      }
+    }
+  }
+}
+
 TEST(Log, CaptureCollectsAndRestores) {
   {
     engine::log::Capture cap;

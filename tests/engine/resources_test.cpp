@@ -1,9 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "engine/armature_data.h"
 #include "engine/bitmap_font.h"
@@ -48,6 +53,41 @@ TEST_F(Resources, FilesAreReadWholeOrByPrefix) {
     EXPECT_EQ(f.get_bytes_from_file(path.string(), 10), bytes.substr(0, 10));
     EXPECT_EQ(f.get_bytes_from_file(path.string(), 70000), bytes.substr(0, 70000));
   }
+  std::filesystem::remove_all(dir);
+}
+
+// A special file in place of a resource is refused at once: a FIFO with no writer would block the
+// client's only thread forever. Should the read block after all, a writer comes after 5 s, so the
+// test fails instead of hanging.
+TEST_F(Resources, AFifoOrAFolderIsNoFileAndIsRefusedWithoutWaiting) {
+  const auto dir = std::filesystem::temp_directory_path() / ("file_fifo_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "folder.json");
+  const std::string fifo = (dir / "fifo.json").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  FileUtils& f = FileUtils::instance();
+  f.add_search_path(dir.string(), true);
+  std::atomic<bool> read{false}, unblocked{false};
+  std::thread writer([&] {
+    for (int i = 0; !read; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (i < 500) continue;
+      // Opens only while a reader waits in its open, which it then lets go.
+      const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) {
+        unblocked = true;
+        ::close(fd);
+      }
+    }
+  });
+  EXPECT_EQ(f.get_string_from_file(fifo), "");
+  EXPECT_EQ(f.get_string_from_file("fifo.json"), "");
+  EXPECT_EQ(f.get_bytes_from_file("folder.json", 10), "");
+  read = true;
+  writer.join();
+  EXPECT_FALSE(unblocked) << "the read waited for a writer";
+  EXPECT_FALSE(f.is_file_exist("fifo.json"));
+  f.reset_search_paths();
   std::filesystem::remove_all(dir);
 }
 
@@ -206,6 +246,26 @@ TEST_F(Resources, SoundRecordKeepsTheNewestRequestsOnly) {
   bool consecutive = true;
   for (size_t i = 1; i < s.events().size(); ++i) consecutive &= s.events()[i].handle == s.events()[i - 1].handle + 1;
   EXPECT_TRUE(consecutive);
+  s.reset();
+}
+
+// Effects that end by themselves make room: a long session does not keep every effect it ever played
+// as playing. The newest effects play, and a looping one plays on until it is stopped.
+TEST_F(Resources, EffectsPlayingStayBoundedAndLoopsPlayOn) {
+  SoundEngine& s = SoundEngine::instance();
+  s.reset();
+  const int loop = s.play_effect("button.png", true);
+  const int first = s.play_effect("button.png");
+  std::vector<int> handles;
+  for (int i = 0; i < 100000; ++i) handles.push_back(s.play_effect("button.png"));
+  EXPECT_TRUE(s.is_effect_playing(loop));
+  EXPECT_FALSE(s.is_effect_playing(first));
+  EXPECT_FALSE(s.is_effect_playing(handles[handles.size() - SoundEngine::kMaxEffects - 1]));
+  for (size_t i = handles.size() - SoundEngine::kMaxEffects; i < handles.size(); ++i) {
+    EXPECT_TRUE(s.is_effect_playing(handles[i])) << i;
+  }
+  s.stop_effect(loop);
+  EXPECT_FALSE(s.is_effect_playing(loop));
   s.reset();
 }
 

@@ -2,11 +2,15 @@
 // work bound to nodes that leave or die.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/actions.h"
 #include "engine/director.h"
+#include "engine/error.h"
 
 #include "tests/engine/core_fixture.h"
 
@@ -241,6 +245,34 @@ TEST_F(SchedulerCore, DirectorClockAndSizes) {
   EXPECT_EQ(director().time(), 0);
   EXPECT_EQ(director().visible_size(), Size(1334, 750));
   EXPECT_EQ(director().running_scene(), nullptr);
+}
+
+// A screen the host reports outside 1 to 100,000 points a side is refused with the runtime error,
+// and the size stays as it was: nothing downstream multiplies an absurd size.
+TEST_F(SchedulerCore, AnAbsurdScreenIsRefused) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+  const std::pair<double, double> bad[] = {{0, 750},   {1334, 0},  {-1334, 750}, {0.5, 750}, {100001, 750},
+                                           {1e300, 1e299}, {inf, 750}, {1334, nan}, {nan, nan}};
+  for (const auto& [w, h] : bad) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    director().set_visible_size(1000, 750);
+    try {
+      director().set_visible_size(w, h);
+      ADD_FAILURE() << "taken";
+    } catch (const RuntimeError& e) {
+      EXPECT_NE(std::string(e.what()).find("screen"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(director().visible_size(), Size(1000, 750));
+    EXPECT_THROW(director().set_window_size(w, h), RuntimeError);
+    EXPECT_EQ(director().visible_size(), Size(1000, 750));
+  }
+  // A window whose aspect would make the width absurd.
+  EXPECT_THROW(director().set_window_size(100000, 1), RuntimeError);
+  EXPECT_EQ(director().visible_size(), Size(1000, 750));
+  for (const auto& [w, h] : {std::pair{1.0, 1.0}, {100000.0, 100000.0}, {1334.0, 750.0}}) {
+    director().set_visible_size(w, h);
+    EXPECT_EQ(director().visible_size(), Size(w, h));
+  }
 }
 
 }  // namespace

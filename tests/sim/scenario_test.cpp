@@ -108,6 +108,7 @@ TEST(Scenario, BadScenariosAreRefusedWithFileStepAndWhatIsWrong) {
       {"{\"steps\": [", "inline.json: not JSON: "},
       {R"({"steps": [{"step": "advance", "seconds": 1e999}]})", "inline.json: not JSON: "},
       {"[]", "inline.json: a scenario is a JSON object"},
+      {"{\"steps\": " + std::string(200, '[') + std::string(200, ']') + "}", "inline.json: nested deeper than 128 levels"},
       {R"({"stpes": []})", "inline.json: scenario: unknown field 'stpes'"},
       {R"({})", "inline.json: 'steps' must be a list"},
       {R"({"room": {"chair_count": 99}, "steps": []})", "inline.json: room's chair_count must lie in 1..16"},

@@ -52,7 +52,7 @@ engine::Json record_field(const Record& templ, const std::optional<std::string>&
   if (text && !text->empty()) {
     // Only the asked field is built: the record is asked for at every discard, for the voice.
     engine::json::Member sent = engine::json::try_parse_member_bytes(*text, key);
-    if (!sent.valid) throw engine::RuntimeError(std::string(what) + ": not valid JSON");
+    if (!sent.valid) throw engine::RuntimeError(std::string(what) + ": " + engine::json::refusal(*text));
     if (!sent.object) throw engine::RuntimeError(std::string(what) + ": not a JSON object");
     if (sent.value) {
       if (convert_nickname && key == "nickname" && sent.value->is_string()) {

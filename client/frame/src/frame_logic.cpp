@@ -7,9 +7,11 @@
 
 #include "engine/log.h"
 #include "engine/math.h"
+#include "client/frame/src/error_handler.h"
 #include "client/frame/src/frame_config.h"
 #include "client/frame/src/frame_tools.h"
 #include "client/frame/src/module.h"
+#include "client/frame_config/frame_config.h"
 
 namespace client {
 namespace {
@@ -69,6 +71,19 @@ std::optional<double> frame_logic::read_topup_info(std::string_view rule) {
   return read_number(*inner);
 }
 
+int64_t frame_logic::read_chair_count(const Record& room) {
+  // A negative or absurd count would size the slot lists, and one that is no whole number would
+  // read as a table of no chairs, where every record is dropped: either is reported, once, and the
+  // game's own chairs are played. Left out (the template's 0), it stays 0 as the host said nothing.
+  constexpr int64_t kMaxChairs = 64;
+  const engine::Json& field = engine::json::get(room, "chair_count");
+  const std::optional<int64_t> chairs = engine::json::as_int(field);
+  if (chairs && *chairs >= 0 && *chairs <= kMaxChairs) return *chairs;
+  global_error_handler("room record: chair_count " + engine::json::dump(field) + " is not a number of chairs 0.." +
+                       std::to_string(kMaxChairs) + "; playing at " + std::to_string(Frame_Game_Chairs));
+  return Frame_Game_Chairs;
+}
+
 void frame_logic::init_data() {
   user_count_ = 0;
   self_chair_ = -1;
@@ -95,14 +110,7 @@ void frame_logic::init() {
   init_data();
   frame_tools& tools = get_frame_tools();
   room_data_ = tools.get_room_data();
-  // A negative or absurd chair count from the host would size the slot lists; keep it in reason.
-  constexpr int64_t kMaxChairs = 64;
-  int64_t chairs = get_int(room_data_, "chair_count");
-  if (chairs < 0 || chairs > kMaxChairs) {
-    engine::log::print("frame_logic: chair_count " + std::to_string(chairs) + " out of range, using 0");
-    chairs = 0;
-  }
-  user_count_ = chairs;
+  user_count_ = read_chair_count(room_data_);
   game_id_ = get_int(room_data_, "game_id");
   const std::string rule = engine::json::get_string(room_data_, "rule");
   gift_info_ = read_gift_info(rule, gift_info_);
@@ -225,7 +233,7 @@ void frame_logic::set_user_head_frame_id(int64_t user_id, int64_t frame_id) {
 // ---- room and rule ----
 
 int64_t frame_logic::get_room_id() const { return get_int(room_data_, "room_id"); }
-int64_t frame_logic::get_chair_count() const { return get_int(room_data_, "chair_count"); }
+int64_t frame_logic::get_chair_count() const { return user_count_; }
 
 bool frame_logic::is_score_kind() const {
   return (get_int(room_data_, "room_kind") & FRAME_ROOM_KIND::ROOM_KIND_SCORE) != 0;

@@ -111,6 +111,9 @@ class frame_logic {
   static std::optional<double> read_topup_info(std::string_view rule);
 
  private:
+  // The room record's chair count, or the game's own where it is unusable (reported).
+  static int64_t read_chair_count(const Record& room);
+
   struct HeadFrame {
     int64_t user_id = 0;
     int64_t frame_id = 0;

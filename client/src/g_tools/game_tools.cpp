@@ -11,7 +11,7 @@ engine::Json decode(std::optional<std::string_view> text, std::string_view what)
   if (!text || text->empty()) return engine::Json::object();
   // GBK bytes inside strings are carried through as they are.
   if (auto v = engine::json::try_parse_bytes(*text)) return std::move(*v);
-  throw engine::RuntimeError(std::string(what) + ": not valid JSON");
+  throw engine::RuntimeError(std::string(what) + ": " + engine::json::refusal(*text));
 }
 
 std::optional<std::string> encode(const engine::Json& value) {

@@ -81,6 +81,42 @@ TEST(FrameLogic, InitReadsTheRoomAndMakesOneEmptySlotPerChair) {
   EXPECT_FALSE(logic.get_chair_id_with_userid(std::nullopt).has_value());
 }
 
+// A chair count that is no usable number is reported once, and the table is the game's four chairs,
+// whose records are kept; a count left out stays 0.
+TEST(FrameLogic, AChairCountThatIsNoNumberOfChairsIsReportedAndTheGamesFourArePlayed) {
+  struct Case {
+    const char* room;
+    int64_t chairs;
+    bool reported;
+  };
+  const Case cases[] = {
+      {R"({"chair_count":4.5})", 4, true},  {R"({"chair_count":"4"})", 4, true},
+      {R"({"chair_count":null})", 4, true}, {R"({"chair_count":[4]})", 4, true},
+      {R"({"chair_count":-1})", 4, true},   {R"({"chair_count":65})", 4, true},
+      {R"({"chair_count":4.0})", 4, false}, {R"({"chair_count":3})", 3, false},
+      {R"({"room_id":7})", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room);
+    LoadedClient client;
+    client.scripted.room = c.room;
+    client.scripted.online_log.clear();
+    frame_logic& logic = get_frame_logic();
+    logic.init();
+    EXPECT_EQ(logic.get_user_count(), c.chairs);
+    EXPECT_EQ(logic.get_chair_count(), c.chairs);
+    ASSERT_EQ(client.scripted.online_log.size(), c.reported ? 1u : 0u);
+    if (c.reported) {
+      EXPECT_NE(client.scripted.online_log[0].find("room record: chair_count"), std::string::npos)
+          << client.scripted.online_log[0];
+      logic.set_user_data(2, Json::parse(user(300, 2)));
+      EXPECT_EQ(logic.get_self_chair(), 2);
+      EXPECT_EQ(logic.get_user_data(2)->at("user_id"), 300);
+      EXPECT_EQ(client.scripted.online_log.size(), 1u);
+    }
+  }
+}
+
 TEST(FrameLogic, OwnChairComesFromTheHostWhenItCanTell) {
   LoadedClient client;
   client.scripted.host.get_self_chair_id = [] { return 2; };

@@ -488,5 +488,33 @@ TEST_F(FrameMessagesTest, ABadPayloadEndsItsHandlerAndChangesNothing) {
   EXPECT_TRUE(h.errors().empty());  // every error stayed inside the client
 }
 
+// A text nested deeper than the readers take is refused where it arrives, with the channel's error,
+// and reaches no record: a deep value kept would be copied and printed by recursion.
+TEST_F(FrameMessagesTest, ATextNestedTooDeepIsRefusedWhereItArrives) {
+  h.switch_off("string_md5");
+  const std::string deep = std::string(200, '[') + std::string(200, ']');
+  auto last_error = [this] {
+    const sim::Call* c = h.log().last("write_online_logs");
+    return c ? c->args[0].get<std::string>() : std::string();
+  };
+  std::vector<Json>& results = listen("frame_game_result");
+  message(FRAME_MESSAGE::SUB_GAME_RESULT_NOTICE, R"({"userid":[300],"gold_change":[50],"extra":)" + deep + "}");
+  EXPECT_NE(last_error().find("frame message 10016: nested deeper than 128 levels"), std::string::npos) << last_error();
+  EXPECT_EQ(logic().get_user_win_lose(300), 0);
+  EXPECT_TRUE(results.empty());
+
+  push(PUSH_DATA::SUB_PUSH_REDPACK_RESULT, Json{{"result", 0}, {"message", deep}}.dump());
+  EXPECT_NE(last_error().find("red-packet award: nested deeper than 128 levels"), std::string::npos) << last_error();
+
+  Json nest = Json::array();
+  for (int level = 1; level < 200; ++level) nest = Json::array({std::move(nest)});
+  h.user_data(1, Json{{"gold", 1}, {"extra", nest}});
+  h.pump();
+  EXPECT_NE(last_error().find("user record: nested deeper than 128 levels"), std::string::npos) << last_error();
+  EXPECT_FALSE(logic().get_user_data(1)->contains("extra"));
+  EXPECT_EQ(logic().get_user_data(1)->at("gold"), 7000);
+  EXPECT_TRUE(h.errors().empty());
+}
+
 }  // namespace
 }  // namespace client::testing

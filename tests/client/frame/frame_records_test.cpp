@@ -73,11 +73,12 @@ TEST(HostRecords, EachCallGivesADistinctRecord) {
   EXPECT_EQ(client::frame_game_data()["game_id"], 0);
 }
 
+// Deeper than any record the host sends: refused, however well formed.
+const std::string kDeepRecord = "{\"sex\":" + std::string(128, '[') + std::string(128, ']') + "}";
+
 TEST(HostRecords, TextThatIsNotAJsonObjectRaisesTheRuntimeError) {
-  for (const char* text : {"{", "not json", "[1,2]", "5", "\"x\"", "null"}) {
-    EXPECT_THROW(client::merge_record(client::frame_room_data(), std::string(text), "room"),
-                 engine::RuntimeError)
-        << text;
+  for (const std::string text : {"{", "not json", "[1,2]", "5", "\"x\"", "null", kDeepRecord.c_str()}) {
+    EXPECT_THROW(client::merge_record(client::frame_room_data(), text, "room"), engine::RuntimeError) << text;
   }
 }
 
@@ -94,8 +95,7 @@ TEST(HostRecords, OneFieldIsTheMergedRecordsFieldWithTheSameErrors) {
           << text.value_or("(none)") << " " << key;
     }
   }
-  for (const char* text : {"{", "[1,2]", "null"}) {
-    EXPECT_THROW(client::record_field(client::frame_user_data(), std::string(text), "user", "sex"), engine::RuntimeError)
-        << text;
+  for (const std::string text : {"{", "[1,2]", "null", kDeepRecord.c_str()}) {
+    EXPECT_THROW(client::record_field(client::frame_user_data(), text, "user", "sex"), engine::RuntimeError) << text;
   }
 }

@@ -338,20 +338,31 @@ TEST(TileLayoutFiles, BrokenFilesLeaveTheTableWithoutThoseTilesOnly) {
   const fs::path dir = fs::temp_directory_path() / ("tile_layout_broken-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  // out_left is not JSON, out_top is a JSON array, hua_left lacks its list, heap_top is empty, and
-  // every other file is missing.
+  // out_left is not JSON, out_top is a JSON array, out_right nests too deep, hua_left lacks its
+  // list, heap_top is blank, hua_top empty, show_left a folder, and every other file is missing.
   std::ofstream(dir / "layout_out_cards_left.json") << "{\"items\": [";
   std::ofstream(dir / "layout_out_cards_top.json") << "[1, 2]";
+  std::ofstream(dir / "layout_out_cards_right.json")
+      << "{\"items\": [{\"id\": 0, \"x\": " + std::string(200, '[') + std::string(200, ']') + "}]}";
   std::ofstream(dir / "layout_hua_cards_left.json") << R"({"x": 5, "y": 7, "zorder": 3})";
   std::ofstream(dir / "layout_heap_cards_top.json") << "  \n";
+  std::ofstream(dir / "layout_hua_cards_top.json");
+  fs::create_directories(dir / "layout_show_cards_left.json");
   std::ofstream(dir / "layout_wall_cards_top.json") << R"({"items_17": [{"id": 0}], "items_2": 4, "zorder": 9e18})";
 
   engine::log::Capture log;
   cards_3d_layout_files files;
   files.initLayout(dir.string() + "/", 1334, kLeftPieceX, -kLeftPieceX);
-  EXPECT_TRUE(log.contains("layout_out_cards_left.json"));
-  for (int slot : {LayoutIndex::show_left, LayoutIndex::heap_left, LayoutIndex::hua_bottm}) {
-    EXPECT_TRUE(files.layout(slot).empty()) << slot;  // missing
+  // Every file that lays out as an empty object says so in one line that names it; the two that
+  // read do not.
+  const auto made = layout3d::make_all_files();
+  for (int slot = 1; slot <= LayoutIndex::count; ++slot) {
+    const std::string& name = made[slot - 1].name;
+    const bool read = slot == LayoutIndex::hua_left || slot == LayoutIndex::wall_top;
+    EXPECT_EQ(files.layout(slot).empty(), !read) << name;
+    size_t lines = 0;
+    for (const auto& line : log.lines()) lines += line.find(name) != std::string::npos;
+    EXPECT_EQ(lines, read ? 0u : 1u) << name;
   }
   EXPECT_FALSE(files.layout(LayoutIndex::hua_left).empty());
   EXPECT_TRUE(files.layout(LayoutIndex::out_left).empty());
