@@ -6,9 +6,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
-#include <utility>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/json.h"
+#include "tools/png_solid.h"
 
 namespace art {
 
@@ -25,6 +32,56 @@ inline constexpr Rgb kGreen{0.04, 0.50, 0.20};
 inline constexpr Rgb kInk{0.10, 0.10, 0.14};
 inline constexpr Rgb kGold{0.98, 0.78, 0.12};
 inline constexpr Rgb kWhite{1, 1, 1};
+
+// A word drawn on a picture, with the box of its ink in the surface's pixels (top-left origin).
+struct Word {
+  std::string text;
+  double x = 0, y = 0, w = 0, h = 0;
+};
+// The words drawn on each picture so far, by the surface they were drawn on: text() notes them, and
+// whoever writes the picture records them with it (write_png, atlas_sheet), so that a check can
+// tell a picture that carries words of its own from one that leaves them to a label.
+inline std::map<cairo_surface_t*, std::vector<Word>>& drawn_words() {
+  static std::map<cairo_surface_t*, std::vector<Word>> words;
+  return words;
+}
+// The words drawn on a surface since the last call, which forgets them.
+inline std::vector<Word> take_words(cairo_surface_t* surface) {
+  auto it = drawn_words().find(surface);
+  if (it == drawn_words().end()) return {};
+  std::vector<Word> out = std::move(it->second);
+  drawn_words().erase(it);
+  return out;
+}
+// The record of words as the pictures keep it: [{"text": ..., "box": [x, y, w, h]}], the boxes
+// moved by (dx, dy) and rounded to whole points.
+inline engine::Json words_record(const std::vector<Word>& words, double dx = 0, double dy = 0) {
+  engine::Json out = engine::Json::array();
+  for (const Word& w : words) {
+    const double x0 = std::floor(w.x - dx), y0 = std::floor(w.y - dy);
+    out.push_back({{"text", w.text},
+                   {"box", {x0, y0, std::ceil(w.x - dx + w.w) - x0, std::ceil(w.y - dy + w.h) - y0}}});
+  }
+  return out;
+}
+
+// Writes a surface as a PNG with `record` (a JSON text) in its words chunk.
+inline bool write_png_recorded(cairo_surface_t* surface, const std::filesystem::path& file, const std::string& record) {
+  std::string bytes;
+  auto append = [](void* out, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  if (cairo_surface_write_to_png_stream(surface, append, &bytes) != CAIRO_STATUS_SUCCESS) return false;
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << png_solid::with_text(bytes, png_solid::kWordsKeyword, record);
+  return static_cast<bool>(out);
+}
+
+// Writes a picture of its own as a PNG that records the words drawn on it.
+inline bool write_png(cairo_surface_t* surface, const std::filesystem::path& file) {
+  return write_png_recorded(surface, file, words_record(take_words(surface)).dump());
+}
 
 inline void set(cairo_t* cr, Rgb c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 
@@ -75,6 +132,15 @@ inline void text(cairo_t* cr, const std::string& s, double cx, double cy, double
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, k, k);
   cairo_translate(cr, -(ink.x + ink.width / 2.0), -(ink.y + ink.height / 2.0));
+  if (s.find_first_not_of(' ') != std::string::npos) {
+    // The ink's box on the surface, for the record of what the picture carries.
+    double xs[4] = {double(ink.x), double(ink.x + ink.width), double(ink.x), double(ink.x + ink.width)};
+    double ys[4] = {double(ink.y), double(ink.y), double(ink.y + ink.height), double(ink.y + ink.height)};
+    for (int i = 0; i < 4; ++i) cairo_user_to_device(cr, &xs[i], &ys[i]);
+    const auto [x0, x1] = std::minmax({xs[0], xs[1], xs[2], xs[3]});
+    const auto [y0, y1] = std::minmax({ys[0], ys[1], ys[2], ys[3]});
+    drawn_words()[cairo_get_target(cr)].push_back({s, x0, y0, x1 - x0, y1 - y0});
+  }
   pango_cairo_layout_path(cr, layout);
   if (outline > 0) {
     set(cr, outline_color);

@@ -1,7 +1,8 @@
 #pragma once
 // Packs the frames of an atlas (our atlas JSON) into one sheet beside it, "<atlas>.png", draws
 // each frame with the painter it is given, and writes the frames' places and the sheet's name back
-// into the atlas. Shared by the placeholder-art generators.
+// into the atlas; the sheet records the words drawn on each frame. Shared by the placeholder-art
+// generators.
 #include <cairo.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine/json.h"
+#include "tools/art_paint.h"
 
 namespace atlas_sheet {
 
@@ -83,7 +85,9 @@ inline bool draw(const fs::path& atlas_path, const Painter& paint, const Painter
   cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sheet_w, sheet_h);
   cairo_t* cr = cairo_create(sheet);
   int known = 0;
+  engine::Json words = engine::Json::object();
   for (const auto& it : items) {
+    art::take_words(sheet);
     cairo_save(cr);
     cairo_translate(cr, it.x, it.y);
     cairo_rectangle(cr, 0, 0, it.w, it.h);
@@ -94,13 +98,14 @@ inline bool draw(const fs::path& atlas_path, const Painter& paint, const Painter
       fallback(cr, it.name, it.w, it.h);
     }
     cairo_restore(cr);
+    words[it.name] = art::words_record(art::take_words(sheet), it.x, it.y);
     engine::Json& f = frames[it.name];
     f["x"] = it.x;
     f["y"] = it.y;
   }
   cairo_destroy(cr);
   const fs::path sheet_path = fs::path(atlas_path).replace_extension(".png");
-  const bool ok = cairo_surface_write_to_png(sheet, sheet_path.c_str()) == CAIRO_STATUS_SUCCESS;
+  const bool ok = art::write_png_recorded(sheet, sheet_path, words.dump());
   cairo_surface_destroy(sheet);
   atlas["texture"] = sheet_path.filename().string();
   const bool wrote = ok && write_text(atlas_path, atlas.dump(1) + "\n");

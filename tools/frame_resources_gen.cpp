@@ -12,6 +12,7 @@
 
 #include "engine/json.h"
 #include "engine/utf8.h"
+#include "tools/frame_animation_art.h"
 #include "tools/frame_seat_art.h"
 #include "tools/frame_window_art.h"
 #include "tools/png_solid.h"
@@ -35,13 +36,19 @@ bool write(const fs::path& root, const std::string& name, const Json& doc) {
   return write_bytes(root, name, doc.dump(2) + "\n");
 }
 
-// An armature of one bone with numbered movements, one second each.
-Json armature(const std::string& name, const std::vector<std::string>& movements, bool loop) {
+// An armature of one bone with numbered movements, one second each, showing `displays` (image
+// files): one for all of them, or one each.
+Json armature(const std::string& name, const std::vector<std::string>& movements, bool loop,
+              const std::vector<std::string>& displays, int rise = 0) {
   Json moves = Json::array();
-  for (const auto& m : movements) moves.push_back({{"name", m}, {"seconds", 1.0}, {"loop", loop}});
+  for (size_t i = 0; i < movements.size(); ++i) {
+    Json m = {{"name", movements[i]}, {"seconds", 1.0}, {"loop", loop}};
+    if (displays.size() > 1) m["displays"] = {{"body", static_cast<int>(i)}};
+    moves.push_back(m);
+  }
   return {{"frame_rate", 24},
           {"name", name},
-          {"bones", Json::array({{{"name", "body"}, {"x", 0}, {"y", 0}, {"displays", Json::array()}, {"display_index", -1}}})},
+          {"bones", Json::array({{{"name", "body"}, {"x", 0}, {"y", rise}, {"displays", displays}, {"display_index", 0}}})},
           {"movements", moves}};
 }
 
@@ -89,20 +96,23 @@ int main(int argc, char** argv) {
   ok = write(root, client::kRedpackAtlas,
              {{"frames", {{"hall_hongbao_packet.png", {{"w", 90}, {"h", 110}}}}}}) && ok;
 
+  namespace anim = frame_animation_art;
   for (int i = 1; i <= 31; ++i) {
-    std::string number = (i < 10 ? "0" : "") + std::to_string(i);
-    ok = write(root, "frame/emotion/biaoqingdhxz" + number + ".ExportJson",
-               armature("biaoqingdhxz" + number, {"play"}, true)) && ok;
+    const std::string name = "biaoqingdhxz" + anim::two_digits(i);
+    ok = write(root, "frame/emotion/" + name + ".ExportJson", armature(name, {"play"}, true, {anim::emotion(i)}, anim::kEmotionRise)) && ok;
   }
-  ok = write(root, "frame/emotion/guizu.ExportJson", armature("guizu", numbered("noble_", 10), true)) && ok;
-  // The gift hits are played by index (6, 8, 2, 7 and 9 for the five gifts).
-  ok = write(root, "frame/hudongbiaoqing/hudong.ExportJson", armature("hudong", numbered("hit_", 10), false)) && ok;
+  std::vector<std::string> nobles;
+  for (size_t m = 0; m < anim::kNobleMovement.size(); ++m) nobles.push_back(anim::noble(anim::noble_of_movement(static_cast<int>(m))));
+  ok = write(root, "frame/emotion/guizu.ExportJson",
+             armature("guizu", numbered("noble_", static_cast<int>(nobles.size())), true, nobles, anim::kNobleRise)) && ok;
+  std::vector<std::string> hits;
+  for (int m = 0; m < anim::kGiftHits; ++m) hits.push_back(anim::hit(m));
+  ok = write(root, "frame/hudongbiaoqing/hudong.ExportJson", armature("hudong", numbered("hit_", anim::kGiftHits), false, hits)) &&
+       ok;
   ok = write(root, "frame/image/frame_lose_compensate/hall_pochan/hall_pochan.ExportJson",
-             armature("hall_pochan", {"play"}, false)) && ok;
+             armature("hall_pochan", {"play"}, false, {anim::kMascot})) && ok;
   // The red-packet animation: movement 0 the waiting packet, 1 the rain.
-  Json redpack = armature("hall_hongbao_2", {"packet", "rain"}, true);
-  redpack["bones"][0]["displays"] = Json::array({"hall_hongbao_packet.png"});
-  redpack["bones"][0]["display_index"] = 0;
+  Json redpack = armature("hall_hongbao_2", {"packet", "rain"}, true, {"hall_hongbao_packet.png"});
   ok = write(root, "frame/ani_redpackage/hall_hongbao.json", redpack) && ok;
 
   // The popups' dim backdrop, stretched as a nine-slice image to the screen.

@@ -60,28 +60,16 @@ inline const std::vector<AtlasFrames>& atlas_frames() {
   return list;
 }
 
+// The solid images; the pictures that stand for something (gifts, the task and oracle buttons, the
+// emotion page's tabs) are drawn by frame_sheets_gen.
 inline const std::vector<Piece>& images() {
   static const std::vector<Piece> list = {
       {"frame/image/frame_user_head_score.png", 40, 40},
       {"frame/image/frame_chat_win/frame_chat_bg.png", 480, 460},
       {"frame/image/frame_chat_win/emotion_type_bg.png", 390, 60},
-      {"frame/image/frame_chat_win/emotion_type_1_1.png", 180, 50},
-      {"frame/image/frame_chat_win/emotion_type_1_2.png", 180, 50},
-      {"frame/image/frame_chat_win/emotion_type_2_1.png", 180, 50},
-      {"frame/image/frame_chat_win/emotion_type_2_2.png", 180, 50},
       {"frame/image/frame_emotion_noble_mask.png", 390, 360},
       {"frame/image/frame_redpack_rain/redpacket_bg.png", 640, 70},
-      {"frame/image/frame_btn_new_player.png", 90, 90},
       {"frame/image/task_tips.png", 24, 24},
-      {"frame/image/other/btn_qiuqian_1.png", 90, 90},
-      {"frame/image/other/btn_qiuqian_2.png", 90, 90},
-      {"frame/image/other/btn_qiuqian_3.png", 90, 90},
-      {"frame/image/other/btn_qiuqian_4.png", 90, 90},
-      {"frame/hudongbiaoqing/move_img/0.png", 80, 80},
-      {"frame/hudongbiaoqing/move_img/1.png", 80, 80},
-      {"frame/hudongbiaoqing/move_img/2.png", 80, 80},
-      {"frame/hudongbiaoqing/move_img/3.png", 80, 80},
-      {"frame/hudongbiaoqing/move_img/4.png", 80, 80},
   };
   return list;
 }

@@ -49,17 +49,17 @@ inline const std::vector<AtlasFrames>& atlas_frames() {
         {"frame_config_title.png", 120, 40},
         {"frame_config_btn_open.png", 120, 50},
         {"frame_config_btn_close.png", 120, 50},
-        {"frame_config_bg.png", 150, 90},
+        {"frame_config_bg.png", 162, 88},  // a frame around a 150 by 80 preview
         {"frame_config_seect_1.png", 40, 40},
         {"frame_config_seect_2.png", 40, 40}}},
   };
   return list;
 }
 
+// The solid images (the defeat compensation's panel, with its title, is drawn by frame_sheets_gen).
 inline const std::vector<Image>& images() {
   static const std::vector<Image> list = {
       {"frame/image/frame_hint_win/frame_hint_bg.png", 620, 420},
-      {"frame/image/frame_lose_compensate/frame_lose_compensate_bg.png", 720, 460},
       {"frame/image/frame_config_win/frame_config_win1.png", 520, 360},
       {"frame/image/frame_config_win/frame_config_win2.png", 620, 480},
       {"frame/image/lucency.png", 222, 88, 0},  // a transparent row that takes taps

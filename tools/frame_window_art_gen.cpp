@@ -77,7 +77,9 @@ std::vector<Atlas> atlases() {
   for (int id = 201; id <= 209; ++id) guide.frames.push_back({"frame_exit_guide_" + std::to_string(id) + ".png", 100, 100});
   Atlas taifei{"frame/image/frame_finish_base/frame_taifei.plist", {{"frame_delete_line.png", 120, 4}}};
   for (int i = 1; i <= 3; ++i) taifei.frames.push_back({"frame_taifei_tip_" + std::to_string(i) + ".png", 30, 30});
-  for (int i = 1; i <= 4; ++i) taifei.frames.push_back({"frame_taifei_hint_" + std::to_string(i) + ".png", 220, 60});
+  // The hint bubbles stand on a long tail, so that their body clears the base-score label above the
+  // ticket label.
+  for (int i = 1; i <= 4; ++i) taifei.frames.push_back({"frame_taifei_hint_" + std::to_string(i) + ".png", 220, 86});
   return {info, report, task, exit, guide, taifei};
 }
 
@@ -92,9 +94,6 @@ std::vector<Picture> pictures() {
       {"frame/image/frame_exit_win/frame_exit_bg.png", 680, 480, paper},
       {"frame/image/frame_exit_win/frame_exit_hot.png", 56, 56, button},
   };
-  for (int i = 0; i < 5; ++i) {
-    list.push_back({"frame/hudongbiaoqing/move_img/" + std::to_string(i) + ".png", 100, 100, button});
-  }
   return list;
 }
 

@@ -131,7 +131,7 @@ bool write_png(const fs::path& file, int w, int h, const std::string& name, cons
   cairo_t* cr = cairo_create(s);
   paint_box(cr, name, caption, w, h);
   cairo_destroy(cr);
-  const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+  const bool ok = art::write_png(s, file);
   cairo_surface_destroy(s);
   return ok;
 }

@@ -644,7 +644,7 @@ bool draw_table_image(const fs::path& path, int folder) {
     mask(cr, name == "tablemask1.png", w, h);
   }
   cairo_destroy(cr);
-  const bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  const bool ok = art::write_png(s, path);
   cairo_surface_destroy(s);
   return ok;
 }

@@ -109,6 +109,23 @@ struct Rgb {
   uint8_t r, g, b;
 };
 
+// The keyword of the text chunk in which a generated picture records the words drawn on it: for a
+// picture of its own a JSON array of texts, for an atlas's sheet a JSON object of frame name to
+// such an array. The resource checks read it to tell what a picture carries.
+inline constexpr const char* kWordsKeyword = "words";
+
+// The PNG with a UTF-8 text chunk (iTXt, uncompressed) put before its end.
+inline std::string with_text(const std::string& png, const std::string& keyword, const std::string& text) {
+  if (png.size() < 12 || png.compare(png.size() - 8, 4, "IEND") != 0) return png;
+  std::vector<uint8_t> data(keyword.begin(), keyword.end());
+  data.insert(data.end(), {0, 0, 0, 0, 0});  // end of keyword, no compression, no language, no translation
+  data.insert(data.end(), text.begin(), text.end());
+  std::string tail = png.substr(png.size() - 12);  // the IEND chunk
+  std::string out = png.substr(0, png.size() - 12);
+  chunk(out, "iTXt", data);
+  return out + tail;
+}
+
 // The PNG bytes of a w by h picture filled with `fill` inside a two-pixel frame of `edge`; both
 // take the opacity `alpha` (255 opaque).
 inline std::string make(int w, int h, Rgb fill, Rgb edge, uint8_t alpha = 255) {
@@ -132,7 +149,7 @@ inline std::string make(int w, int h, Rgb fill, Rgb edge, uint8_t alpha = 255) {
   if (alpha != 255) chunk(png, "tRNS", {alpha, alpha});
   chunk(png, "IDAT", zlib_rle(raw));
   chunk(png, "IEND", {});
-  return png;
+  return with_text(png, kWordsKeyword, "[]");  // a flat picture carries no words
 }
 
 // Width and height from a PNG's header; 0 by 0 for anything else.

@@ -143,8 +143,11 @@ cairo_surface_t* tinted(const Source& src, Color3B color, bool grey) {
 
 // Paints the part `part` of a picture (picture points, top-left origin) over the rectangle
 // `target` of node space (bottom-left origin). Node space has y up.
+// `tiled`: the part is one of the pieces of a nine-slice picture, which meet edge to edge; their
+// clips are cut along whole pixels, so that where two meet no pixel is covered by neither in part
+// (an anti-aliased cut would let the background show through as a line at every seam).
 void paint_part(cairo_t* cr, const Source& src, const SliceRect& part, const Rect& target, Color3B color,
-                double alpha, bool grey) {
+                double alpha, bool grey, bool tiled = false) {
   if (part.width <= 0 || part.height <= 0 || target.size.width <= 0 || target.size.height <= 0) return;
   cairo_surface_t* surface = src.surface;
   double ox = src.x, oy = src.y;
@@ -154,8 +157,10 @@ void paint_part(cairo_t* cr, const Source& src, const SliceRect& part, const Rec
     ox = oy = 0;
   }
   cairo_save(cr);
+  if (tiled) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
   cairo_rectangle(cr, target.origin.x, target.origin.y, target.size.width, target.size.height);
   cairo_clip(cr);
+  if (tiled) cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
   // Picture space: x right, y down, one unit one picture point, the part's corner at the target's
   // top-left corner.
   cairo_translate(cr, target.origin.x, target.max_y());
@@ -302,7 +307,7 @@ void Painter::draw_box(const PictureBox& box, const Rect& rect, Color3B color, d
   for (size_t i = 0; i < ns.source.size(); ++i) {
     const SliceRect& t = ns.target[i];
     paint_part(cr_, src, ns.source[i], Rect(rect.origin.x + t.x, rect.origin.y + t.y, t.width, t.height), color,
-               alpha, grey);
+               alpha, grey, true);
   }
 }
 

@@ -239,6 +239,28 @@ TEST_F(RenderTest, NineSliceKeepsCornersAndStretchesTheCentre) {
   EXPECT_TRUE(near(c.pixel(120, 75), kGreen));
 }
 
+TEST_F(RenderTest, NineSlicePiecesMeetWithoutASeamBetweenPixels) {
+  // A plain white picture stretched so that every cut between its pieces falls inside a pixel: the
+  // black below must not show through along the cuts.
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 30, 30);
+  cairo_t* cr = cairo_create(s);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_write_to_png(s, (dir / "white30.png").c_str());
+  cairo_surface_destroy(s);
+  auto img = engine::ImageView::create("white30.png");
+  img->set_scale9_enabled(true);
+  img->set_cap_insets(engine::Rect(10, 10, 10, 10));
+  img->set_content_size(engine::Size(97.3, 53.6));
+  img->set_anchor_point(0, 0);
+  img->set_position(40.45, 20.7);  // cuts at x 50.45 and 127.75, y 30.7 and 64.3
+  root->add_child(img);
+  Canvas c = draw();
+  for (int x = 42; x <= 136; ++x) EXPECT_TRUE(near(c.pixel(x, 47), Color4B(255, 255, 255, 255), 0)) << x;
+  for (int y = 22; y <= 72; ++y) EXPECT_TRUE(near(c.pixel(88, y), Color4B(255, 255, 255, 255), 0)) << y;
+}
+
 TEST_F(RenderTest, MissingArtIsABoxWithItsNameAndLabelsDrawInTheirBox) {
   engine::log::Capture capture;
   auto atlas = dir / "bare.plist";

@@ -23,7 +23,7 @@
 #include "client/frame/src/uilayer/frame_chat_player.h"
 #include "client/frame/src/uilayer/frame_mid_ui.h"
 #include "client/frame/src/uilayer/frame_report_win.h"
-#include "tests/client/frame/frame_sim_fixture.h"
+#include "tests/client/frame/frame_window_walk.h"
 
 namespace client::testing {
 namespace {
@@ -53,7 +53,7 @@ void collect(const engine::Node& n, std::set<std::string>& boxes) {
   for (const auto& c : n.children()) collect(*c, boxes);
 }
 
-class FrameResources : public FrameSimTest {
+class FrameResources : public FrameWalkTest {
  protected:
   std::set<std::string> boxes() {
     std::set<std::string> out;
@@ -68,84 +68,7 @@ TEST_F(FrameResources, EveryPictureOfTheWindowsAndSeatWidgetsIsDrawn) {
     h.advance(0.3);
     for (const auto& b : boxes()) found.insert(b);
   };
-  frame_tools& tools = get_frame_tools();
-
-  // Seat heads with every noble level, active and not, and head frames.
-  h.set_value("get_version", 622);
-  for (int64_t level = 1; level <= 8; ++level) {
-    h.user_data(0, Json{{"member", level}});
-    h.user_data(1, Json{{"member", level}, {"master_right", MASTER_RIGHT_MASK::UMR_MASK_NOBLE_ACTIVATED}});
-    h.pump();
-    for (int64_t user : {100, 200}) {
-      auto head = tools.create_head_item();
-      frame().get_mid_layout()->add_child(head);
-      head->set_userid(user);
-    }
-    tools.open_user_info_win_with_userid(300);
-    windows().user_info_self()->set_vip(level, 0);
-    look();
-    windows().user_info_self()->set_vip(level, tools.get_epoch_seconds() + 60);
-    tools.open_other_user_info_detail(100);
-    tools.open_other_user_info_detail(200);
-    look();
-  }
-  tools.open_user_info_win_with_chair(0);
-  windows().open_single_report_win(100, "东家");
-  windows().open_report_win();
-  look();
-
-  // Popups and panels.
-  tools.open_hint_win(Json{{"str_con", "当前正在游戏中，是否返回大厅？"}, {"type", 1}});
-  tools.open_config_win(2);
-  for (int64_t bg = 1; bg <= 3; ++bg) {
-    windows().on_btn_select_bg(bg);
-    look();
-  }
-  tools.init_game_chat({"你好", "快点吧"}, 5);
-  tools.open_chat_win(1);
-  look();
-  tools.open_chat_win(2);
-  look();
-  h.hall().set_route("/task/list",
-                     sim::HallRoute{200, Json{{"resdata", Json::array({Json{{"gameid", 228}, {"task_id", 1}, {"status", 2},
-                                                                               {"complete_count", 5}, {"curr_count", 3},
-                                                                               {"task_logo_url", "task_icon_1.png"}}})}}
-                                             .dump()});
-  windows().open_task_win(1, 228);
-  h.pump();
-  look();
-  windows().open_exit_win(nullptr, Json{{"now_win", 4}, {"next_win", 5}, {"next_award", 100}});
-  look();
-  for (int type = 1; type <= 4; ++type) {
-    frame().exit_win()->set_type(type);
-    look();
-  }
-  message(10013, R"({"award":{"threshold":5000,"total":3,"times":1,"value":1000}})");
-  message(10015, R"({"flag":0,"type":1})");
-  look();
-  message(10015, R"({"flag":0,"type":2})");
-  look();
-  message(10019, R"({"type":0,"list":[2001]})");
-  look();
-  message(10019, R"({"type":1,"list":[3001,3002,3003]})");
-  look();
-  h.set_value("get_module_mask2", FRAME_MASK_MODULE2::MASK_MODULE2_FAITHTFAIL);
-  message(10022, R"({"key":"k","cost":[{"id":2,"cnt":60}],"reward":[{"id":1,"cnt":3000}],"timesleft":2})");
-  look();
-
-  // Over the table: bubbles, gifts, the rain and its banner, the task and oracle buttons.
-  frame().chat_player()->set_chat_list({"快点吧", "你好"});
-  tools.show_chat(1, 1);
-  tools.show_chat(2, 1005);
-  tools.show_chat(4, 2003);
-  message(10011, R"({"from":100,"to":300,"gift_id":1011,"count":1})");
-  push(1008, Json{{"status", 0}, {"start_time", tools.get_epoch_seconds() + 60}, {"message", "{TIME}"}}.dump());
-  push(1008, R"({"status":1,"redpacketid":5})");
-  look();
-  h.advance(2.1);
-  look();
-  frame().mid_ui()->set_btn_qiu_qian_visible(true);
-  look();
+  open_every_window(look);
 
   std::string all;
   for (const auto& f : found) all += "\n  " + f;

@@ -62,6 +62,8 @@ class noting_game : public game_layer_base {
 // chair 3 empty. All three have entered when a test starts.
 class FrameSimTest : public ::testing::Test {
  protected:
+  FrameSimTest() = default;
+  explicit FrameSimTest(sim::HostOptions options) : h(std::move(options)) {}
   void SetUp() override { start(); }
 
   // `room` is laid over the table's room record.

@@ -232,17 +232,29 @@ TEST_F(TaskWinTest, SlidesOutToTheOpenButtonAndBackIn) {
 }
 
 TEST_F(TaskWinTest, LongNamesScrollToTheirEndAndBack) {
-  answer(Json::array({task(1, 1, Json::array(), "一二三四五六七八九十一二三四五"), task(2, 1, Json::array(), "短")}));
+  const std::string name = "一二三四五六七八九十一二三四五";
+  answer(Json::array({task(1, 1, Json::array(), name), task(2, 1, Json::array(), "短")}));
   show();
   const engine::Label& long_name = win->rows()[0]->name_label();
   const engine::Label& short_name = win->rows()[1]->name_label();
+  // At rest the long name ends with "..." inside its 200-point window.
+  auto cut_at_rest = [&] {
+    const std::string& shown = long_name.string();
+    EXPECT_TRUE(shown.size() > 3 && shown.compare(shown.size() - 3, 3, "...") == 0) << shown;
+    EXPECT_LE(long_name.content_size().width, 200);
+  };
+  cut_at_rest();
+  h.advance(2.5);  // scrolling: the whole name
+  EXPECT_EQ(long_name.string(), name);
   const double run = long_name.content_size().width - 200;
   ASSERT_GT(run, 0);
-  h.advance(4.05);
+  h.advance(1.55);
   EXPECT_NEAR(long_name.position().x, -run, 1e-6);
   h.advance(4);
   EXPECT_NEAR(long_name.position().x, 0, 1e-6);
+  cut_at_rest();
   EXPECT_EQ(short_name.position().x, 0);
+  EXPECT_EQ(short_name.string(), "短");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/layout.h"
 #include "engine/progress.h"
 #include "engine/scroll_view.h"
+#include "engine/text_metrics.h"
 #include "client/frame/src/frame_config.h"
 #include "client/frame/src/module.h"
 #include "client/frame/src/tools/hall_file.h"
@@ -48,7 +49,12 @@ void frame_task_item::init(ClaimCallback claim, TapCallback tap) {
   name_clip_->set_anchor_point(0, 0.5);
   name_clip_->set_position(-50, 30);
   btn_->add_child(name_clip_);
-  name_ = frame_ui::label(*name_clip_, {0, kNameBottom}, 24, engine::Color3B{121, 57, 21}, {0, 0});
+  name_ = UILabelEx3::create();
+  name_->set_system_font_size(24);
+  name_->set_text_color(engine::Color4B(engine::Color3B{121, 57, 21}, 255));
+  name_->set_anchor_point(0, 0);
+  name_->set_position(0, kNameBottom);
+  name_clip_->add_child(name_);
 
   auto bar_bg = frame_ui::image(*btn_, "frame_task_progress_bg.png", {35, 2});
   bar_ = engine::LoadingBar::create("frame_task_progress_fg.png", engine::TextureResType::plist, 0);
@@ -99,9 +105,16 @@ void frame_task_item::show_text(const std::string& text) {
   const double width = name_->content_size().width;
   if (width <= m_scroll_width) return;
   const double run = width - m_scroll_width;
+  // At rest the name is cut with "..." inside its window, as names are cut elsewhere; it scrolls
+  // whole, and is cut again once back at its start.
+  // The cut keeps its "..." inside the window too.
+  const double room = m_scroll_width - engine::text::text_width("...", name_->system_font_size());
+  auto cut = [this, text, room] { name_->setTextEx(text, room); };
+  auto whole = [this, text] { name_->set_string(text); };
+  cut();
   name_->run_action(engine::RepeatForever::create(engine::Sequence::create(
-      {engine::DelayTime::create(1), engine::MoveBy::create(3, {-run, 0}), engine::DelayTime::create(1),
-       engine::MoveBy::create(3, {run, 0})})));
+      {engine::DelayTime::create(1), engine::CallFunc::create(whole), engine::MoveBy::create(3, {-run, 0}),
+       engine::DelayTime::create(1), engine::MoveBy::create(3, {run, 0}), engine::CallFunc::create(cut)})));
 }
 
 // ---- the window ----

@@ -11,6 +11,7 @@
 
 #include "engine/json.h"
 #include "engine/node.h"
+#include "client/frame/src/tools/UILabelEx3.h"
 #include "client/frame/src/uilayer/frame_task_record.h"
 #include "client/frame/src/uilayer/frame_window.h"
 
@@ -55,7 +56,8 @@ class frame_task_item : public engine::Node {
   TapCallback tap_;
   std::shared_ptr<engine::Button> btn_;
   std::shared_ptr<engine::Layout> name_clip_;
-  std::shared_ptr<engine::Label> name_, count_, reward_;
+  std::shared_ptr<UILabelEx3> name_;
+  std::shared_ptr<engine::Label> count_, reward_;
   std::shared_ptr<engine::LoadingBar> bar_;
   std::shared_ptr<engine::ImageView> logo_, finish_;
 };
