@@ -5,7 +5,8 @@
 
 namespace engine {
 
-Bone::Bone(std::string bone_name) : bone_name_(std::move(bone_name)) {}
+// A bone's opacity (set by a movement's keys) dims what it shows.
+Bone::Bone(std::string bone_name) : bone_name_(std::move(bone_name)) { set_cascade_opacity(true); }
 
 std::shared_ptr<Bone> Bone::create(const std::string& bone_name) { return std::make_shared<Bone>(bone_name); }
 

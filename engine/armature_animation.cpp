@@ -1,6 +1,8 @@
 #include "engine/armature_animation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/armature.h"
 #include "engine/callback.h"
@@ -56,6 +58,48 @@ void ArmatureAnimation::start_movement(int index, int loop) {
       if (Bone* b = owner_->get_bone(bone)) b->change_display_with_index(display, true);
     }
   }
+  next_key_ = 0;
+  pass_keys(0);
+}
+
+void ArmatureAnimation::pass_keys(double t) {
+  if (!owner_ || index_ < 0) return;
+  const MovementData& m = data_->movements[static_cast<size_t>(index_)];
+  if (m.keys.empty()) return;
+  for (; next_key_ < m.keys.size() && m.keys[next_key_].at <= t + kEpsilon; ++next_key_) {
+    for (const auto& [bone, display] : m.keys[next_key_].displays) {
+      if (Bone* b = owner_->get_bone(bone)) b->change_display_with_index(display, true);
+    }
+  }
+  // Each bone's opacity between the last key before `t` that names it and the first one after.
+  struct Span {
+    const std::string* bone;
+    const MovementKey* before = nullptr;
+    uint8_t from = 255;
+    const MovementKey* after = nullptr;
+    uint8_t to = 255;
+  };
+  std::vector<Span> spans;
+  for (const MovementKey& key : m.keys) {
+    for (const auto& [bone, value] : key.opacity) {
+      auto it = std::find_if(spans.begin(), spans.end(), [&](const Span& s) { return *s.bone == bone; });
+      if (it == spans.end()) it = spans.insert(spans.end(), Span{&bone});
+      if (key.at <= t + kEpsilon) {
+        it->before = &key, it->from = value;
+      } else if (!it->after) {
+        it->after = &key, it->to = value;
+      }
+    }
+  }
+  for (const Span& s : spans) {
+    Bone* b = owner_->get_bone(*s.bone);
+    if (!b) continue;
+    double value = s.before ? s.from : s.to;
+    if (s.before && s.after && s.after->at > s.before->at) {
+      value = s.from + (s.to - s.from) * (t - s.before->at) / (s.after->at - s.before->at);
+    }
+    b->set_opacity(static_cast<uint8_t>(std::lround(std::clamp(value, 0.0, 255.0))));
+  }
 }
 
 void ArmatureAnimation::stop() {
@@ -85,18 +129,24 @@ void ArmatureAnimation::update(double dt) {
     // A looping movement of no length (or one the clock cannot tell from none) never completes a round.
     if (duration_ <= kEpsilon) return;
     while (elapsed_ + kEpsilon >= duration_) {
+      pass_keys(duration_);
       elapsed_ = std::max(0.0, elapsed_ - duration_);
+      next_key_ = 0;
       emit(MovementEventType::loop_complete);
       if (gen != generation_ || !playing_) return;
     }
+    pass_keys(elapsed_);
     return;
   }
   if (elapsed_ + kEpsilon >= duration_) {
     elapsed_ = duration_;
+    pass_keys(duration_);
     playing_ = false;
     complete_ = true;
     emit(MovementEventType::complete);
+    return;
   }
+  pass_keys(elapsed_);
 }
 
 }  // namespace engine

@@ -49,6 +49,8 @@ class ArmatureAnimation {
  private:
   void start_movement(int index, int loop);
   void emit(MovementEventType type);
+  // The keys of the current round up to `t`: their displays once each, the bones' opacity at `t`.
+  void pass_keys(double t);
 
   ArmatureDataPtr data_;
   Armature* owner_;
@@ -57,6 +59,7 @@ class ArmatureAnimation {
   int index_ = -1;
   double duration_ = 0;
   double elapsed_ = 0;
+  size_t next_key_ = 0;  // the first key of the round not yet passed
   bool loop_ = false;
   bool playing_ = false;
   bool paused_ = false;

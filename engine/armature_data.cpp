@@ -16,6 +16,44 @@ std::string stem_of(std::string_view file) {
   return std::string(dot == std::string_view::npos ? base : base.substr(0, dot));
 }
 
+// A file names at most this many keys per movement; the rest are left out.
+constexpr size_t kMaxKeys = 256;
+
+// Bone name to display index, as a movement or a key names them.
+std::vector<std::pair<std::string, int>> read_displays(const Json& shown) {
+  std::vector<std::pair<std::string, int>> out;
+  if (!shown.is_object()) return out;
+  for (const auto& [bone, index] : shown.items()) {
+    if (auto i = json::as_int(index)) out.emplace_back(bone, static_cast<int>(std::clamp<int64_t>(*i, -1, 1 << 20)));
+  }
+  return out;
+}
+
+std::vector<MovementKey> read_keys(const Json& list, const MovementData& mv, double frame_rate) {
+  std::vector<MovementKey> keys;
+  if (!list.is_array()) return keys;
+  for (const Json& k : list) {
+    if (keys.size() == kMaxKeys) break;
+    if (!k.is_object()) continue;
+    double at = json::has(k, "seconds") ? json::get_number(k, "seconds") : json::get_number(k, "frame") / frame_rate;
+    if (!std::isfinite(at)) continue;
+    MovementKey key;
+    key.at = std::clamp(at, 0.0, mv.duration);
+    key.displays = read_displays(json::get(k, "displays"));
+    const Json& opacity = json::get(k, "opacity");
+    if (opacity.is_object()) {
+      for (const auto& [bone, value] : opacity.items()) {
+        if (!value.is_number()) continue;
+        const double v = value.get<double>();
+        if (std::isfinite(v)) key.opacity.emplace_back(bone, static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 255.0))));
+      }
+    }
+    keys.push_back(std::move(key));
+  }
+  std::stable_sort(keys.begin(), keys.end(), [](const MovementKey& a, const MovementKey& b) { return a.at < b.at; });
+  return keys;
+}
+
 ArmatureData read_armature(const Json& a, const std::string& file, double file_rate) {
   ArmatureData data;
   data.file = file;
@@ -46,12 +84,8 @@ ArmatureData read_armature(const Json& a, const std::string& file, double file_r
       mv.duration_frames = static_cast<int>(std::max<int64_t>(0, json::get_int(m, "duration")));
       mv.duration = mv.duration_frames / data.frame_rate;
     }
-    const Json& shown = json::get(m, "displays");
-    if (shown.is_object()) {
-      for (const auto& [bone, index] : shown.items()) {
-        if (auto i = json::as_int(index)) mv.displays.emplace_back(bone, static_cast<int>(std::clamp<int64_t>(*i, -1, 1 << 20)));
-      }
-    }
+    mv.displays = read_displays(json::get(m, "displays"));
+    mv.keys = read_keys(json::get(m, "keys"), mv, data.frame_rate);
     data.movements.push_back(std::move(mv));
   }
   return data;

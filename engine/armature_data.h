@@ -1,6 +1,7 @@
 #pragma once
 // Skeletal animation data: our JSON armature file under the name the caller uses (e.g.
 // "xxx.ExportJson"). A file holds one or more armatures, each with bones and movements.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -18,6 +19,15 @@ struct BoneData {
   int display_index = 0;              // shown at first; -1 shows nothing
 };
 
+// A moment of a movement: the displays its bones show from then on, and their opacity then (a
+// bone's opacity runs straight from one key that names it to the next, and holds before the first
+// and after the last).
+struct MovementKey {
+  double at = 0;  // seconds into the round, within the movement's duration
+  std::vector<std::pair<std::string, int>> displays;
+  std::vector<std::pair<std::string, uint8_t>> opacity;
+};
+
 struct MovementData {
   std::string name;
   int duration_frames = 0;
@@ -25,6 +35,8 @@ struct MovementData {
   bool loop = false;
   // Bone name to the display it shows while the movement plays (-1: none); set when it starts.
   std::vector<std::pair<std::string, int>> displays;
+  // In time order; every round of the movement passes them again.
+  std::vector<MovementKey> keys;
 };
 
 struct ArmatureData {

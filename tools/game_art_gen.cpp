@@ -68,6 +68,31 @@ bool is_button(const std::string& name) {
          name == "changeSeat.png" || name.rfind("228_", 0) == 0;
 }
 
+// The settlement's result panel: a body with a tab in the middle of its top edge for the title,
+// and shoulders lower at both sides, where the report and back buttons stand over the window's
+// top corners on narrow screens.
+void result_panel(cairo_t* cr, const Rgb& c, double w, double h) {
+  constexpr double kShoulder = 40, kTab = 600, r = 60, t = 16;
+  const double x0 = 1, x1 = w - 1, top = 1, body = kShoulder, bottom = h - 1;
+  const double tx0 = (w - kTab) / 2, tx1 = (w + kTab) / 2;
+  cairo_new_path(cr);
+  cairo_move_to(cr, x0 + r, body);
+  cairo_arc_negative(cr, tx0 - t, body - t, t, M_PI / 2, 0);
+  cairo_arc(cr, tx0 + t, top + t, t, M_PI, 3 * M_PI / 2);
+  cairo_arc(cr, tx1 - t, top + t, t, -M_PI / 2, 0);
+  cairo_arc_negative(cr, tx1 + t, body - t, t, M_PI, M_PI / 2);
+  cairo_arc(cr, x1 - r, body + r, r, -M_PI / 2, 0);
+  cairo_arc(cr, x1 - r, bottom - r, r, 0, M_PI / 2);
+  cairo_arc(cr, x0 + r, bottom - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr, x0 + r, body + r, r, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+  set(cr, c, 0.8);
+  cairo_fill_preserve(cr);
+  set(cr, {c.r * 0.45, c.g * 0.45, c.b * 0.45});
+  cairo_set_line_width(cr, 8);
+  cairo_stroke(cr);
+}
+
 // A frame or an image: a box of its colour, raised for buttons, with its caption.
 void paint_box(cairo_t* cr, const std::string& name, const std::string& caption, double w, double h) {
   const Rgb c = tone(name);
@@ -103,9 +128,15 @@ void paint_box(cairo_t* cr, const std::string& name, const std::string& caption,
     cairo_paint(cr);
     return;
   }
+  if (name.rfind("resources/result_bg_", 0) == 0) {
+    result_panel(cr, c, w, h);
+    return;
+  }
   rounded(cr, 1, 1, w - 2, h - 2, r);
-  // Plates are a little see-through; the festival offer's picture is a picture, drawn opaque.
-  const bool plate = name.find("bg") != std::string::npos && name.rfind("festival_bg_", 0) != 0;
+  // Plates are a little see-through; the festival offer's picture is a picture, and the winning-
+  // tiles panel a panel whose cells must read over the discards, both drawn opaque.
+  const bool plate =
+      name.find("bg") != std::string::npos && name.rfind("festival_bg_", 0) != 0 && name != "ting_bg.png";
   set(cr, c, plate ? 0.8 : 1);
   cairo_fill_preserve(cr);
   set(cr, {c.r * 0.45, c.g * 0.45, c.b * 0.45});
@@ -215,6 +246,11 @@ int main(int argc, char** argv) {
       if (!named[a.file].insert(m.name).second) continue;
       Json movement = {{"name", m.name}, {"seconds", m.seconds}, {"loop", m.loop}};
       if (m.display >= 0) movement["displays"] = {{"body", m.display}};
+      if (m.fade_out > 0) {
+        const double from = std::max(0.0, m.seconds - m.fade_out);
+        movement["keys"] = Json::array({{{"seconds", from}, {"opacity", {{"body", 255}}}},
+                                        {{"seconds", m.seconds}, {"opacity", {{"body", 0}}}, {"displays", {{"body", -1}}}}});
+      }
       doc["movements"].push_back(movement);
     }
   }

@@ -457,7 +457,9 @@ inline std::vector<FrameSize> atlas_frames(const std::string& atlas) {
     for (int v : face_values()) out.push_back({with_num("hand_card_{NUM}.png", v), kOwnFaceW, kOwnFaceH});
     // The claim bar: six buttons of one size (the row spacing takes the first one's width), the
     // bar's nine-slice background and the choice panels' body, each larger than its cap insets.
-    for (int n = 1; n <= 6; ++n) out.push_back({with_num("btn_handle_btn_{NUM}.png", n), 144, 136});
+    // The buttons are low: a choice panel opens from a button's top edge, and from a low one it
+    // stays under the right seat's gold on every screen.
+    for (int n = 1; n <= 6; ++n) out.push_back({with_num("btn_handle_btn_{NUM}.png", n), 144, 72});
     out.push_back({"btn_handle_handle_bg.png", 480, 136});
     out.push_back({"btn_handle_bg_hint.png", 496, 140});
     for (Side s : sides) {

@@ -435,7 +435,12 @@ void claim_button(cairo_t* cr, int index, double w, double h) {
                                    {0.85, 0.15, 0.1}, {0.9, 0.5, 0.05}, {0.4, 0.4, 0.45}};
   const int i = std::clamp(index, 1, 6);
   const double r = std::min(w, h) / 2 - 2;
-  cairo_arc(cr, w / 2, h / 2, r, 0, 2 * M_PI);
+  // A round button, drawn out to a pill when it is wider than high; neighbours keep a gap.
+  const double half = std::max(0.0, w / 2 - 5 - r);
+  cairo_new_path(cr);
+  cairo_arc(cr, w / 2 + half, h / 2, r, -M_PI / 2, M_PI / 2);
+  cairo_arc(cr, w / 2 - half, h / 2, r, M_PI / 2, 3 * M_PI / 2);
+  cairo_close_path(cr);
   set(cr, kColor[i]);
   cairo_fill_preserve(cr);
   set(cr, kGold);

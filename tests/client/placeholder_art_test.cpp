@@ -307,10 +307,9 @@ TEST(GameLabels, NoPictureOfTheTableCarriesAWordUnderALabel) {
   }
   sim::set_picture_folder(".");
   EXPECT_GT(labels, 100u);
-  // Known, and being mended with the table's own art: the flower replacement's plate stays on the
-  // table under the seat names; the tiles-left plate carries its word where the count stands.
-  for (const char* known : {"resources/resources/table.plist: dh_jn_minglou_flower.png",
-                            "resources/resources/table.plist: hint_for_count.png"}) {
+  // Known, and being mended with the table's own art: the tiles-left plate carries its word where
+  // the count stands.
+  for (const char* known : {"resources/resources/table.plist: hint_for_count.png"}) {
     if (found.erase(known) == 0) ADD_FAILURE() << known << " is mended: drop it from the known cases";
   }
   EXPECT_TRUE(found.empty()) << "labels on words drawn into the art:" << lines(found);

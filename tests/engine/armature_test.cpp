@@ -131,3 +131,36 @@ TEST_F(Skeletal, AMovementSetsTheDisplaysItNamesWhenItStarts) {
   EXPECT_EQ(mid->display_index(), 1);
   EXPECT_EQ(left->display_index(), -1);
 }
+
+TEST_F(Skeletal, KeysChangeDisplaysAndFadeBonesWithinEachRound) {
+  ASSERT_TRUE(ArmatureDataManager::instance().add_armature_file_info("fade_fx.ExportJson"));
+  auto a = Armature::create("fade_fx");
+  scene->add_child(a);
+  Bone* plate = a->get_bone("plate");
+  // Once: the plate shows at full strength, fades from 0.6 s to nothing at 1 s, and is gone at
+  // the end, where the movement completes. Keys are read in time order, whatever the file's.
+  a->get_animation()->play("flash");
+  EXPECT_EQ(plate->display_index(), 0);
+  EXPECT_EQ(plate->opacity(), 255);
+  frames(48);  // 0.8 s: half way through the fade
+  EXPECT_NEAR(plate->opacity(), 128, 2);
+  EXPECT_EQ(plate->display_render_node()->displayed_opacity(), plate->opacity());
+  frames(12);
+  EXPECT_TRUE(a->get_animation()->is_complete());
+  EXPECT_EQ(plate->display_render_node(), nullptr);
+  EXPECT_EQ(plate->opacity(), 0);
+  // Played again, it starts from its first key's opacity.
+  a->get_animation()->play("flash");
+  EXPECT_EQ(plate->opacity(), 255);
+  EXPECT_EQ(plate->display_index(), 0);
+
+  // Looping: every round passes its keys again.
+  a->get_animation()->play("blink");
+  for (int round = 0; round < 3; ++round) {
+    frames(6);  // 0.1 s into the round
+    EXPECT_EQ(plate->display_index(), 0) << round;
+    frames(12);  // 0.3 s
+    EXPECT_EQ(plate->display_index(), -1) << round;
+    frames(6);  // the round's end is the next one's start
+  }
+}

@@ -23,14 +23,16 @@ inline Art claims_art() {
   add("progress_bg_win.png", 200, 22);
   add("progress_bg_fail.png", 200, 22);
   add("progress_bar.png", 192, 14, " ");
-  add("fan.png", 230, 250, " ");
-  add("useritem_self.png", 620, 58, " ");
+  // The rows and the fan panel share the result panel right of the task panel's column: the
+  // rows narrow, their marks and badges small, the fan panel beside them.
+  add("fan.png", 140, 250, " ");
+  add("useritem_self.png", 535, 58, " ");
   add("result_zhuang.png", 36, 36, "庄");
-  for (int n = 1; n <= 6; ++n) add("status" + std::to_string(n) + ".png", 96, 36, "标记" + std::to_string(n));
-  add("228_broke.png", 60, 36, "破产");
-  add("228_top_win.png", 60, 36, "封顶");
+  for (int n = 1; n <= 6; ++n) add("status" + std::to_string(n) + ".png", 72, 36, "标记" + std::to_string(n));
+  add("228_broke.png", 48, 36, "破产");
+  add("228_top_win.png", 48, 36, "封顶");
   add("228_hing_bg_up.png", 340, 44);
-  add("line.png", 620, 2, " ");
+  add("line.png", 535, 2, " ");
   for (int n = 1; n <= 12; ++n) add("hutype" + std::to_string(n) + ".png", 150, 90, "胡型" + std::to_string(n));
   add("btn_changetable2.png", 200, 76, "换桌");
   add("btn_back.png", 60, 60, "返回");
@@ -57,8 +59,8 @@ inline Art claims_art() {
       {"resources/result_bg_fail.png", 980, 540, ""},
   };
   art.fonts = {
-      {"resources/number_gold/kotr_yjb.fnt", kDigits},
-      {"resources/number_gold/kotr_sjb.fnt", kDigits},
+      {"resources/number_gold/kotr_yjb.fnt", kDigits, 24},
+      {"resources/number_gold/kotr_sjb.fnt", kDigits, 24},
       {"resources/number_gold/kotr-jsls.fnt", "0123456789连胜利"},
   };
   return art;

@@ -38,12 +38,15 @@ struct Font {
 
 // An armature file of one armature and its movements, in index order; owners that list the same
 // file add the movements the others lack, after theirs.
-// A movement shows one of the armature's pictures while it plays (-1: none).
+// A movement shows one of the armature's pictures while it plays (-1: none). An effect's picture
+// fades out over the movement's last `fade_out` seconds and is gone when the movement ends, as
+// effect art leaves nothing behind on the table.
 struct Movement {
   std::string name;
   double seconds = 1.0;
   bool loop = false;
   int display = -1;
+  double fade_out = 0;
 };
 // The armature's one bone shows its pictures, frames of `atlas` drawn with their captions.
 struct Armature {

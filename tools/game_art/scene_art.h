@@ -44,7 +44,10 @@ inline Art scene_art() {
   add("img_open.png", 64, 64, "菜单");
   add("img_close.png", 64, 64, "收起");
   add("btn_config.png", 60, 60, "设置");
-  add("btn_chat.png", 64, 64, "聊天");
+  // The chat, card-record and winning-tiles buttons stand 60 apart at the lower right (the
+  // winning-tiles button scaled 0.88): small enough to stand apart, and low enough to stay under
+  // the claim bar.
+  add("btn_chat.png", 52, 52, "聊天");
   add("btn_voice.png", 64, 64, "语音");
   add("btn_again.png", 200, 76, "继续");
   add("btn_dissolve.png", 200, 76, "解散");
@@ -57,17 +60,18 @@ inline Art scene_art() {
   add("btn_rule.png", 60, 60, "规则");
   add("btn_menu_dissolve.png", 60, 60, "解散");
   add("btn_voice_1.png", 64, 64, "说话");
-  add("btn_ting.png", 70, 70, "听");
-  add("btn_sgrade.png", 70, 70, "结算");
-  add("btn_open_jpq.png", 70, 70, "记牌");
+  add("btn_ting.png", 58, 58, "听");
+  add("btn_sgrade.png", 58, 58, "结算");
+  add("btn_open_jpq.png", 52, 52, "记牌");
   // Seat panels.
   add("changeSeat.png", 90, 90, "换座");
   // The gold plate is tall enough to hold the gold amount, which stands above its anchor, and
   // narrow enough that the own panel stays clear of the own hand's first tile on a 4:3 screen;
-  // the flower counter's plate is low enough to stay under the amount, the count hanging from it.
+  // the flower counter's plate is low enough to stay under the amount, the count hanging from it,
+  // and with its count narrow enough to stay clear of the own first meld on a 4:3 screen.
   add("user_head_gold_bg.png", 70, 40);
   add("finish.png", 80, 80);
-  add("hua_bg.png", 64, 16);
+  add("hua_bg.png", 44, 16);
   add("banker.png", 36, 36, "庄");
   add("out_line.png", 50, 24, "离线");
   for (int n = 1; n <= 7; ++n) add("leave" + std::to_string(n) + ".png", 90, 90, "离" + std::to_string(n));
@@ -109,7 +113,7 @@ inline Art scene_art() {
       {"resources/number_gold/number_velmarmajiang_tishi.fnt", kDigits},
       {"resources/number_gold/num_syjs.fnt", kDigits},
       {"resources/number_gold/kotr_syzs.fnt", kDigits},
-      {"resources/number_gold/number_velmarmajiang_hua.fnt", kDigits},
+      {"resources/number_gold/number_velmarmajiang_hua.fnt", kDigits, 24},
   };
 
   // The armature files the table scene loads; their movements in the order they are played by,
@@ -142,6 +146,12 @@ inline Art scene_art() {
   };
   // The dice show their faces a little longer than the roll.
   for (auto& m : art.armatures[1].movements) m.seconds = 2.5;
+  // The card effects (flower replacement, gold reveal, robbing the gold, consecutive banker)
+  // fade out and leave the table as it was.
+  for (auto& a : art.armatures) {
+    if (a.name != "dh_jn_minglou" && a.name != "velmarmajiang_animation") continue;
+    for (auto& m : a.movements) m.fade_out = 0.3;
+  }
   return art;
 }
 

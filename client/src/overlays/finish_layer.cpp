@@ -72,14 +72,14 @@ void CUserInfoItem::init(VisibleSize /*size*/) {
   img_zhuang = atlas_img(this, Vec2(left + 22, 0), "result_zhuang.png");
   label_name = UIHelper::create_labelEx(this, Vec2(left + 48, 12), 22);
   label_location = UIHelper::create_labelEx(this, Vec2(left + 48, -14), 22, engine::Color3B(200, 200, 200));
-  img_status = atlas_img(this, Vec2(-10, 0), "status1.png");
-  label_gold = UIHelper::create_labelBM(this, kGainFont, Vec2(70, 0), Vec2(0, 0.5));
+  img_status = atlas_img(this, Vec2(0, 0), "status1.png");
+  label_gold = UIHelper::create_labelBM(this, kGainFont, Vec2(50, 0), Vec2(0, 0.5));
   btn_gold_status = UIHelper::create_btn(this, Vec2(row_width / 2 - 30, 0), std::string("228_broke.png"),
                                          UIHelper::SOURCE_ATLAS);
   btn_gold_status->set_touch_enabled(true);
   btn_gold_status->add_touch_event_listener(
       [this](engine::Widget*, engine::TouchEventType type) { on_btn_gold_status(type); });
-  img_hint_bg = atlas_img(this, Vec2(row_width / 2 - 150, 50), "228_hing_bg_up.png");
+  img_hint_bg = atlas_img(this, Vec2(row_width / 2 - 170, 50), "228_hing_bg_up.png");
   img_hint_bg->set_cascade_opacity(true);
   img_hint_bg->set_local_z_order(10);
   img_hint_bg->set_opacity(0);
@@ -207,7 +207,7 @@ void finish_layer::init(VisibleSize size) {
 
   for (int i = 0; i < GAME_PLAYER; ++i) {
     auto row = CUserInfoItem::create(size);
-    row->set_position(-110, -12 - 70 * i);
+    row->set_position(CUserInfoItem::row_x, -12 - 70 * i);
     back_ground->add_child(row, 200);
     row->initIndex(i + 1);
     table_user_item[static_cast<size_t>(i)] = row;
@@ -257,7 +257,7 @@ void finish_layer::build_top_group() {
 }
 
 void finish_layer::build_fan_panel() {
-  img_fan = atlas_img(back_ground.get(), Vec2(350, -135), "fan.png");
+  img_fan = atlas_img(back_ground.get(), Vec2(410, -135), "fan.png");
   const engine::Size fan = img_fan->content_size();
   constexpr double font = 28;
   const double x = -fan.width / 2 + 40;

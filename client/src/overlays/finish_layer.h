@@ -31,8 +31,11 @@ class button_event;
 // One row of the settlement window, placed by its centre.
 class CUserInfoItem : public engine::ImageView {
  public:
-  static constexpr double row_width = 620;
+  // The rows stand right of the task panel's column, which the window shows at its left edge for
+  // its first 2 s, on every screen from 4:3 (whose right edge is 215 left of the window's centre).
+  static constexpr double row_width = 535;
   static constexpr double row_height = 62;
+  static constexpr double row_x = 57.5;  // the rows' centre from the result panel's centre
 
   static std::shared_ptr<CUserInfoItem> create(VisibleSize size);
   void init(VisibleSize size);

@@ -97,6 +97,9 @@ class ScenePicture : public GameTest, public ::testing::WithParamInterface<Shot>
     cards.setOutCards(U::up, {42, 15, 38, 21});
     cards.setHuaCards(U::left, {51, 52});
     cards.setHuaCards(U::down, {55});
+    // The winning-tiles and card-record buttons beside the chat, as after an own waiting discard.
+    state().btn_ting_layer->set_visible(true);
+    state().m_pBtnJipaiqi->set_visible(true);
     state().m_pMenuLayer->showMenu();
     advance(2.5);
   }
@@ -127,6 +130,9 @@ class ScenePicture : public GameTest, public ::testing::WithParamInterface<Shot>
     cards.setHandCards(U::right, CardList(1, 0));
     cards.setHeapCards(U::up, {five.begin(), five.begin() + 4});
     cards.setHandCards(U::up, CardList(4, 0));
+    // The own seat with two melds, its first tile nearest the own panel.
+    cards.setHeapCards(U::down, {{H::b_peng, 19, U::left}, {H::b_chi_left, 27, U::left}});
+    cards.setHandCards(U::down, CardList{25, 11, 12, 13, 22, 23, 31, 32});
     advance(0.5);
   }
 
@@ -149,6 +155,8 @@ class ScenePicture : public GameTest, public ::testing::WithParamInterface<Shot>
     add("start", s.ptr_btn_start.get());
     add("change table", s.ptr_btn_changetable.get());
     add("chat", s.btn_chat.get());
+    add("winning tiles", s.btn_ting_layer.get());
+    add("card record", s.m_pBtnJipaiqi.get());
     add("tiles left", s.left_card_bg.get());
     add("clock plate", s.time_bg.get());
     add("gold plate", s.caishen_bg.get());
@@ -165,14 +173,6 @@ const char* name_of(Moment m) {
   return m == Moment::waiting ? "waiting" : m == Moment::mid_hand ? "midhand" : "fulltable";
 }
 
-// Where a panel draws: its own pictures and those below it that are shown.
-void drawn_boxes(const engine::Node& node, std::vector<Rect>& out) {
-  if (!node.is_visible()) return;
-  const Rect box = node.world_bounding_box();
-  if (box.size.width > 0 && box.size.height > 0) out.push_back(box);
-  for (const auto& child : node.children()) drawn_boxes(*child, out);
-}
-
 // A bitmap label's glyphs: its box less the font's line spacing above and below.
 Rect glyph_box(const engine::LabelBMFont& label) {
   Rect box = label.world_bounding_box();
@@ -182,6 +182,16 @@ Rect glyph_box(const engine::LabelBMFont& label) {
   box.origin.y += inset;
   box.size.height -= 2 * inset;
   return box;
+}
+
+// Where a panel draws: its own pictures and those below it that are shown (a bitmap label by its
+// glyphs).
+void drawn_boxes(const engine::Node& node, std::vector<Rect>& out) {
+  if (!node.is_visible()) return;
+  const auto* label = dynamic_cast<const engine::LabelBMFont*>(&node);
+  const Rect box = label ? glyph_box(*label) : node.world_bounding_box();
+  if (box.size.width > 0 && box.size.height > 0) out.push_back(box);
+  for (const auto& child : node.children()) drawn_boxes(*child, out);
 }
 
 // The pairs that may touch: a panel's marks lie on the panel, the gold tile on its plate.
@@ -236,7 +246,7 @@ TEST_P(ScenePicture, EveryWidgetRestsInsideTheScreenAndClearOfTheOthers) {
   // No tile lies under a seat panel at rest.
   const cards_3d_layout& cards = get_cards_3d_layout();
   std::vector<std::pair<std::string, const engine::Node*>> tiles;
-  for (int seat : {UserIndex::left, UserIndex::right, UserIndex::up}) {
+  for (int seat : {UserIndex::left, UserIndex::right, UserIndex::up, UserIndex::down}) {
     const std::string side = std::to_string(seat);
     for (const auto& t : cards.handWidgets(seat)) tiles.emplace_back("hand tile of seat " + side, t.get());
     for (const auto& t : cards.outWidgets(seat)) tiles.emplace_back("discard of seat " + side, t.get());
@@ -270,7 +280,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScenePicture,
                                            Shot{1624, Moment::mid_hand}, Shot{1624, Moment::full_table},
                                            Shot{1000, Moment::waiting}, Shot{1000, Moment::mid_hand},
                                            Shot{1000, Moment::full_table}, Shot{1200, Moment::full_table},
-                                           Shot{1500, Moment::full_table}),
+                                           Shot{1280, Moment::mid_hand}, Shot{1500, Moment::mid_hand},
+                                           Shot{1500, Moment::full_table}, Shot{1800, Moment::mid_hand},
+                                           Shot{1800, Moment::full_table}),
                          [](const ::testing::TestParamInfo<Shot>& info) {
                            const Moment m = info.param.moment;
                            return std::string(m == Moment::waiting    ? "Waiting"

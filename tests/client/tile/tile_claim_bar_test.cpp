@@ -132,12 +132,13 @@ TEST_F(ClaimBar, SeveralChowsOpenAPanelOfRuns) {
   }
   EXPECT_NEAR(chi.content_size().width, 370.4, 1e-9);
   EXPECT_NEAR(chi.content_size().height, 125.6, 1e-9);
-  // The Chi button stands right of the screen's middle: the panel opens to its left, its near
-  // edge 90 past the base point and its bottom 25 below it.
+  // The Chi button stands right of the screen's middle: the panel opens to its left from the
+  // button's top edge (the buttons are 72 high), its near edge 90 past that point and its bottom
+  // 25 below it.
   EXPECT_FALSE(chi.isDirLeft());
-  EXPECT_EQ(chi.basePosition(), (engine::Vec2{0, 68}));
+  EXPECT_EQ(chi.basePosition(), (engine::Vec2{0, 36}));
   EXPECT_NEAR(chi.position_x(), -370.4 / 2 + 90, 1e-9);
-  EXPECT_NEAR(chi.position_y(), 68 + 125.6 / 2 - 25, 1e-9);
+  EXPECT_NEAR(chi.position_y(), 36 + 125.6 / 2 - 25, 1e-9);
 
   // The tile 12 belongs to the right chow: its kind and the offered value come out.
   press_at(world(*chi.tiles()[4]));
