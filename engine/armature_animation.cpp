@@ -81,7 +81,10 @@ void ArmatureAnimation::pass_keys(double t) {
   };
   std::vector<Span> spans;
   for (const MovementKey& key : m.keys) {
-    for (const auto& [bone, value] : key.opacity) {
+    for (const auto& entry : key.opacity) {
+      // Not a structured binding: clang 14 cannot capture one in the lambda.
+      const std::string& bone = entry.first;
+      const uint8_t value = entry.second;
       auto it = std::find_if(spans.begin(), spans.end(), [&](const Span& s) { return *s.bone == bone; });
       if (it == spans.end()) it = spans.insert(spans.end(), Span{&bone});
       if (key.at <= t + kEpsilon) {

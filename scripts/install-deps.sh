@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need; `install-deps.sh fuzz` adds what the
-# fuzz build needs (clang, libFuzzer and the sanitizer runtimes, the symbolizer for readable
-# reports). Idempotent: when everything is present it only checks and returns.
+# Installs the Debian packages the build and the tests need (clang among them: the test command
+# compiles the tree with it too); `install-deps.sh fuzz` adds what the fuzz build needs (libFuzzer
+# and the sanitizer runtimes, the symbolizer for readable reports). Idempotent: when everything is
+# present it only checks and returns.
 set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
-  libssl-dev libcpp-httplib-dev libcairo2-dev libpango1.0-dev zlib1g-dev fonts-noto-cjk tzdata
+  libssl-dev libcpp-httplib-dev libcairo2-dev libpango1.0-dev zlib1g-dev fonts-noto-cjk tzdata clang
 )
 if [ "${1:-}" = fuzz ]; then
-  pkgs+=(clang libclang-rt-14-dev llvm)
+  pkgs+=(libclang-rt-14-dev llvm)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

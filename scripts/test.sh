@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The test command: installs what is missing, then configures, builds and runs the whole suite
-# in the default preset and under AddressSanitizer + UndefinedBehaviorSanitizer.
+# in the default preset and under AddressSanitizer + UndefinedBehaviorSanitizer; after the default
+# build, every file of it is compiled once more by clang (scripts/check-clang.sh), so that what
+# only the fuzz build's compiler refuses is seen here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,5 +14,8 @@ for preset in default asan; do
   echo "=== preset $preset ==="
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
+  if [ "$preset" = default ]; then
+    TC_JOBS=$jobs scripts/check-clang.sh build/default/compile_commands.json
+  fi
   ctest --preset "$preset" -j "$jobs"
 done

@@ -148,6 +148,11 @@ void paint_box(cairo_t* cr, const std::string& name, const std::string& caption,
     set(cr, kWhite, 0.25);
     cairo_fill(cr);
   }
+  if (name == "hint_for_count.png") {
+    // The tiles-left count stands right of the plate's middle: the word keeps to the left of it.
+    text(cr, caption, w * 0.25, h / 2, h * 0.5, kWhite, true, w * 0.4, h * 0.7, false, 1.2, kInk);
+    return;
+  }
   const bool worded = !caption.empty();
   // A plate under a label shows nothing of its own.
   if (!worded && name.find("bg") != std::string::npos) return;

@@ -27,6 +27,9 @@ namespace {
 // The one font family for every system-font label: labels ask for fonts this machine does not
 // have ("Arial"), and the table's texts are Chinese.
 constexpr const char* kFontFamily = "Noto Sans CJK SC, Noto Sans, sans";
+// FreeType sizes a face up to 65535 pixels. Asked for more, the font engine warns, draws nothing
+// and loses the memory of a half-made font for every such size, so a larger text is not drawn.
+constexpr double kMaxTextPixels = 65535;
 
 struct SurfaceDeleter {
   void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -311,6 +314,12 @@ void Painter::draw_box(const PictureBox& box, const Rect& rect, Color3B color, d
 void Painter::draw_text(const std::string& text, double font_size, double x, double y, double width,
                         double height, HAlign align, Color4B color, int outline, Color4B outline_color) {
   if (text.empty() || font_size <= 0 || !std::isfinite(font_size)) return;
+  // Bounded as given (the font description holds it in an int of 1/1024 points) and on the canvas,
+  // by the longer of the two axes the node's transform stretches it by.
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  const double stretch = std::max(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
+  if (!(font_size <= kMaxTextPixels && font_size * stretch <= kMaxTextPixels)) return;
   pango_font_description_set_absolute_size(font_, font_size * PANGO_SCALE);
   pango_layout_set_font_description(layout_, font_);
   pango_layout_set_text(layout_, text.data(), static_cast<int>(text.size()));

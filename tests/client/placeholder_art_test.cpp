@@ -307,11 +307,6 @@ TEST(GameLabels, NoPictureOfTheTableCarriesAWordUnderALabel) {
   }
   sim::set_picture_folder(".");
   EXPECT_GT(labels, 100u);
-  // Known, and being mended with the table's own art: the tiles-left plate carries its word where
-  // the count stands.
-  for (const char* known : {"resources/resources/table.plist: hint_for_count.png"}) {
-    if (found.erase(known) == 0) ADD_FAILURE() << known << " is mended: drop it from the known cases";
-  }
   EXPECT_TRUE(found.empty()) << "labels on words drawn into the art:" << lines(found);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "engine/button.h"
 #include "engine/error.h"
@@ -326,6 +327,56 @@ TEST_F(RenderTest, BitmapFontLabelsDrawTheirGlyphsFromTheSheet) {
   }
   EXPECT_GT(left, 30);
   EXPECT_GT(right, 30);
+}
+
+// The font engine sizes a face up to 65535 pixels: a text larger than that on the canvas, by its
+// own size or by its node's scale, is not drawn (asked of it, it warns and loses memory for every
+// such size). Next to it, the same text at a size it takes is drawn.
+TEST_F(RenderTest, TextLargerThanTheFontEngineSizesIsNotDrawn) {
+  auto write = [&](const char* name, const char* text) {
+    std::FILE* f = std::fopen((dir / name).c_str(), "w");
+    std::fputs(text, f);
+    std::fclose(f);
+  };
+  write("huge.fnt", R"({"size": 70000, "line_height": 40, "glyphs": {"8": {"advance": 40}}})");
+  write("small.fnt", R"({"size": 30, "line_height": 40, "glyphs": {"8": {"advance": 40}}})");
+  struct Case {
+    const char* what;
+    std::function<std::shared_ptr<Node>()> make;
+    double scale;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"system font at 70000", [] { return engine::Label::create_with_system_font("88", "Arial", 70000); }, 1, false},
+      {"system font at 30 scaled by 3000", [] { return engine::Label::create_with_system_font("88", "Arial", 30); },
+       3000, false},
+      {"system font at 30 scaled by -3000", [] { return engine::Label::create_with_system_font("88", "Arial", 30); },
+       -3000, false},
+      {"bitmap font without a sheet at 70000", [] { return engine::LabelBMFont::create("8", "huge.fnt"); }, 1, false},
+      {"system font at 30", [] { return engine::Label::create_with_system_font("88", "Arial", 30); }, 1, true},
+      {"bitmap font without a sheet at 30", [] { return engine::LabelBMFont::create("8", "small.fnt"); }, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    root->remove_all_children();
+    auto label = c.make();
+    label->set_position(100, 50);
+    label->set_scale(c.scale);
+    root->add_child(label);
+    ::testing::internal::CaptureStderr();
+    Canvas canvas = draw();
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(warnings, "");
+    int ink = 0;
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 200; ++x) ink += canvas.pixel(x, y).r > 128;
+    }
+    if (c.drawn) {
+      EXPECT_GT(ink, 50);
+    } else {
+      EXPECT_EQ(ink, 0);
+    }
+  }
 }
 
 TEST_F(RenderTest, ProgressTimerShowsItsSweepAndBar) {

@@ -142,9 +142,10 @@ TEST_F(MessageHoldRandom, DeliveryIsAlwaysGivenBackAndEveryMessageArrivesOnce) {
           // The discard of `seat`, maybe still in the air, claimed by another seat straight through
           // the dispatcher: it leaves its pile mid-flight, and its hold must go with it.
           const int giver = chair_at(seat);
-          const auto [id, data] = claim(pick(6), (giver + 1 + pick(3)) % 4, giver, 31);
+          // Not a structured binding: the lambda captures it, which clang 14 refuses.
+          const auto message = claim(pick(6), (giver + 1 + pick(3)) % 4, giver, 31);
           const int flying = layout().flightCount();
-          run_guarded("claim", [&] { get_game_event().switchMessage(to_id(id), data.dump()); });
+          run_guarded("claim", [&] { get_game_event().switchMessage(to_id(message.first), message.second.dump()); });
           claimed_in_flight += layout().flightCount() < flying;
           break;
         }
