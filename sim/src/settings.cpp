@@ -152,17 +152,16 @@ bool Settings::set(const std::string& key, const std::string& value) {
   if (!text::is_utf8(key)) return false;
   auto next = values_;
   next[key] = value;
-  if (!write(next, key)) return false;
+  if (!write(next)) return false;
   values_ = std::move(next);
   kept_.erase(key);
   return true;
 }
 
-bool Settings::write(const std::map<std::string, std::string>& values, const std::string& replaced) const {
+bool Settings::write(const std::map<std::string, std::string>& values) const {
+  // Entries the client cannot read stay as they stand; a value the client saved takes their place.
   engine::Json obj = engine::Json::object();
-  for (const auto& [k, v] : kept_) {
-    if (k != replaced) obj[k] = v;
-  }
+  for (const auto& [k, v] : kept_) obj[k] = v;
   // A value that is not UTF-8 (a GBK text, say) is kept byte for byte as {"hex": ...}, so that it
   // reads back as it was saved.
   for (auto& [k, v] : values) obj[k] = text::is_utf8(v) ? engine::Json(v) : engine::Json{{"hex", text::to_hex(v)}};

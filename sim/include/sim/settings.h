@@ -39,7 +39,7 @@ class Settings {
   const std::filesystem::path& file() const { return file_; }
 
  private:
-  bool write(const std::map<std::string, std::string>& values, const std::string& replaced) const;
+  bool write(const std::map<std::string, std::string>& values) const;
   void set_aside();
 
   std::filesystem::path folder_;

@@ -105,9 +105,8 @@ void frame_task_item::show_text(const std::string& text) {
   const double width = name_->content_size().width;
   if (width <= m_scroll_width) return;
   const double run = width - m_scroll_width;
-  // At rest the name is cut with "..." inside its window, as names are cut elsewhere; it scrolls
+  // At rest the name is cut, its "..." inside the window, as names are cut elsewhere; it scrolls
   // whole, and is cut again once back at its start.
-  // The cut keeps its "..." inside the window too.
   const double room = m_scroll_width - engine::text::text_width("...", name_->system_font_size());
   auto cut = [this, text, room] { name_->setTextEx(text, room); };
   auto whole = [this, text] { name_->set_string(text); };
